@@ -11,7 +11,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/Public/Context/UiContext.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "devsim/CSimulator.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"

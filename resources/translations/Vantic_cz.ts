@@ -5745,6 +5745,592 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavení alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Název alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povolit akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastřežení:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Plán alarmů, nejvýše 8 časových úseků denně.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Ostatní alarmy</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Typ alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Reakce na alarm.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Zpoždění:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Nastavení ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Režim vstupu:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Síťové zachytávání</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP síť</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Sériové zachytávání</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Sériová síť</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Typ ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analýza paketů:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informace o transakcích:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Spouštěcí kanál:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Povolit ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analogové kanály:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Povolit/zakázat</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitální kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Vlastní protokoly</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Způsob zpracování alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustit alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakce: e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Soubor záznamu</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Soubor snímku</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnost:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportovat obrázky</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovat</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Název zařízení:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Č. zařízení:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Přepisování záznamů:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Měřítko hlavního BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Měřítko pom. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Režim výstupu nabídky:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronizace IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play pro IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disků</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formátovat</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Režim úložiště:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Skupiny HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Kvóta</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Prořeďování</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Konfigurace NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Konfigurace RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Konfigurace eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Odstranit neplatný disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Záloha logu zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hledání:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavní typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovat</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Odolnost proti poruchám</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Vyrovnávání zátěže</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Více adres</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ síťové karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zařízení:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získat automaticky</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsítě:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Výchozí brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (bajty):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zařízení:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Výchozí trasa:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hlavní síťová karta:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Pokročilé</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Pokročilé:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Letní čas:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Nastavení parametrů</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Nulový kanál:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. datový tok:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Snímková frekvence:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Rozdělení obrazovky</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Doba prodlevy:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Pořadí kamer:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11458,54 +12044,6 @@ stěna</translation>
         <translation>Verze hardwaru:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informace o zařízení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Název zařízení:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Č. zařízení:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Přepisování záznamů:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Měřítko hlavního BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Měřítko pom. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Režim výstupu nabídky:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronizace IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play pro IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analogové kanály:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Povolit/zakázat</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitální kanály:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Přidat</translation>
     </message>
@@ -11518,340 +12056,8 @@ stěna</translation>
         <translation>Odebrat</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Síť</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Vlastní protokoly</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavení sítě</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Režim:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Odolnost proti poruchám</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Vyrovnávání zátěže</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Více adres</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ síťové karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zařízení:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získat automaticky</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsítě:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Výchozí brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (bajty):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zařízení:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Výchozí trasa:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hlavní síťová karta:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Pokročilé</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Pokročilé:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Letní čas:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavení alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Název alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povolit akce při alarmu</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastřežení:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Plán alarmů, nejvýše 8 časových úseků denně.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akce při alarmu</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Ostatní alarmy</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Typ alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Reakce na alarm.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Zpoždění:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID disků</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Průběh:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovat</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Režim úložiště:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Skupiny HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Kvóta</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Prořeďování</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Konfigurace NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Konfigurace RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Konfigurace eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Odstranit neplatný disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Záloha logu zařízení</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Způsob zpracování alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornění</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustit alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odeslat do centra</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Reakce: e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Soubor záznamu</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Soubor snímku</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnost:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11860,34 +12066,6 @@ stěna</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Čas konce:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exportovat obrázky</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Zálohovat</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hledání:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavní typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12066,34 +12244,6 @@ stěna</translation>
         <translation>Posun letního času:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Nastavení parametrů</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Nulový kanál:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. datový tok:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Snímková frekvence:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Rozdělení obrazovky</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Doba prodlevy:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Pořadí kamer:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stav využití prostředků</translation>
     </message>
@@ -12112,62 +12262,6 @@ stěna</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Čtení/zápis síťového disku:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Nastavení ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Režim vstupu:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Síťové zachytávání</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP síť</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Sériové zachytávání</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Sériová síť</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Typ ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analýza paketů:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informace o transakcích:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Spouštěcí kanál:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Povolit ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

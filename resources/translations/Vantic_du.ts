@@ -5745,6 +5745,592 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Instellingen alarmingang</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmingang:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarmnaam:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarmstatus:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Alarmacties inschakelen</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Inschakelschema:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Alarmschema, max. 8 tijdvakken per dag.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarmacties</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Overig alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarmtype:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Alarmactiveringsmodus.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Instellingen alarmuitgang</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmuitgang:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Vertraging:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM-instellingen</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Invoermodus:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Netwerkonderschepping</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP-netwerk</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Seriële onderschepping</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serieel netwerk</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM-type:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Pakketanalyse:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transactie-informatie:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Kanaaltrigger:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>ATM inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analoge kanalen:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Aan/uit</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitale kanalen:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Netwerkconf.</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Wachtwoordconfig.</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Eigen protocollen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Uitzonderingstype:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarmafhandeling</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Alarmuitgang activeren</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>E-mailkoppeling</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmuitgang</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Opnamebestand</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshotbestand</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Kenmerk:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Beeld exporteren</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Apparaatnr.:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Opnamen overschrijven:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Schaal hoofd-BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Schaal hulp-BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Menu-uitvoermodus:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>IPC synchroniseren</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>Schijf-RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Voortgang:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatteren</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Opslagmodus:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Kenmerk HDD-groep</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Extractie</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS-config.</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID-config.</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS-config.</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Verwijder ong. schijf</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Back-up apparaatlog</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Zoekmodus:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hoofdtype:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Netwerkinstellingen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Netwerkfouttolerantie</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Taakverdeling</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Meerdere instellingen</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC-type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-adres apparaat:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Automatisch verkrijgen</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standaardgateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Apparaatpoort:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP-poort:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Standaardroute:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hoofd-NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP-poort:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Geavanceerd:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Zomertijd:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parameterinstellingen</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Codering nulkanaal:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. bitrate:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Framesnelheid:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Schermsplitsing</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Verblijftijd:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Cameravolgorde:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11457,54 +12043,6 @@ wand</translation>
         <translation>Hardwareversie:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Apparaatnaam:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Apparaatnr.:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Opnamen overschrijven:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Schaal hoofd-BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Schaal hulp-BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Menu-uitvoermodus:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>IPC synchroniseren</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analoge kanalen:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Aan/uit</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitale kanalen:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Voeg toe</translation>
     </message>
@@ -11517,340 +12055,8 @@ wand</translation>
         <translation>Verwijder</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Netwerkconf.</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Wachtwoordconfig.</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Eigen protocollen</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Netwerkinstellingen</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Modus:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Netwerkfouttolerantie</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Taakverdeling</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Meerdere instellingen</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC-type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-adres apparaat:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Automatisch verkrijgen</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetmasker:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Standaardgateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Apparaatpoort:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP-poort:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Standaardroute:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hoofd-NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP-poort:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Geavanceerd</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Geavanceerd:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Zomertijd:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Instellingen alarmingang</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmingang:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP-adres:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarmnaam:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarmstatus:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Alarmacties inschakelen</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Inschakelschema:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Alarmschema, max. 8 tijdvakken per dag.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarmacties</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Overig alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Alarmtype:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Alarmactiveringsmodus.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Instellingen alarmuitgang</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmuitgang:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Vertraging:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>Schijf-RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Voortgang:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatteren</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Opslagmodus:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Kenmerk HDD-groep</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Extractie</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS-config.</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID-config.</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS-config.</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Verwijder ong. schijf</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Back-up apparaatlog</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Uitzonderingstype:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarmafhandeling</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Geluidswaarschuwing</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Alarmuitgang activeren</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Uploaden naar centrale</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>E-mailkoppeling</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmuitgang</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Opnamebestand</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Snapshotbestand</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanaal:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Kenmerk:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11859,34 +12065,6 @@ wand</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Beeld exporteren</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Back-up</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Zoekmodus:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hoofdtype:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Subtype:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12065,34 +12243,6 @@ wand</translation>
         <translation>Afwijking zomertijd:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Parameterinstellingen</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Codering nulkanaal:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. bitrate:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Framesnelheid:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Schermsplitsing</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Verblijftijd:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Cameravolgorde:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Status resourcegebruik</translation>
     </message>
@@ -12111,62 +12261,6 @@ wand</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Netwerkschijf L/S:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM-instellingen</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Invoermodus:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Netwerkonderschepping</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP-netwerk</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Seriële onderschepping</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Serieel netwerk</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-adres:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Poort:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM-type:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Pakketanalyse:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Transactie-informatie:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Kanaaltrigger:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>ATM inschakelen</translation>
     </message>
     <message>
         <source>Reboot</source>

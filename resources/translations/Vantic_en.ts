@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Alarm Input Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP Adress:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarm Name:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarm Status:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Enable Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Alarm Schedule settings,maximum 8 time frames per day.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Other Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Alarm trigger Mode.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarm Output Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarm Output:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM Settings</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Input Mode:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Network Interception</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP Network</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Serial Interception</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serial Network</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM Type:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Packet Analysis:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transaction information:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Channel Trigger:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Enable ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analog Channels:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>En/Disable</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digital Channels:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Net Config</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Password Config</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Custom Protocol Manage</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Record File</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshot File</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Device No.:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Record Replace:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Main BNC scale:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Spot BNC scale:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Menu Output Mode:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronous IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>Disk Raid</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Storage Mode:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD Group Attribute</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Draw Frame</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS Config</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Raid Config</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS Config</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Delete Invalid Disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Device Log Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>NetWork Fault Tolerant</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Load Balancing</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Multiple Settings</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(Byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Http Port:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Default Route:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Main NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Rtsp Port:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>POE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPOE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wifi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>Qos:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>DST:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Zero-channel Coding:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Split Screen settings</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Dwell Time:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Camera Order:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11457,54 +12043,6 @@ Wall</translation>
         <translation>Hardware Version:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Device Infomation</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Device Name:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Device No.:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Record Replace:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Main BNC scale:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Spot BNC scale:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Menu Output Mode:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronous IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analog Channels:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>En/Disable</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digital Channels:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Add</translation>
     </message>
@@ -11517,340 +12055,8 @@ Wall</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Net Config</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Password Config</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Custom Protocol Manage</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Network Settings</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Mode:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>NetWork Fault Tolerant</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Load Balancing</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Multiple Settings</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC Type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Device IP Address:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtain Auto</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Default Gateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(Byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Device Port:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Http Port:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Default Route:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Main NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Rtsp Port:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>POE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Advance</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>Email:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPOE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wifi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>Qos:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Advanced:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>DST:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Alarm Input Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarm Input:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP Adress:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarm Name:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarm Status:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Enable Alarm Actions</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Arm Schedule:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Alarm Schedule settings,maximum 8 time frames per day.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarm Actions</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Other Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Alarm Type:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Alarm trigger Mode.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarm Output Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarm Output:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Delay:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>Disk Raid</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progress:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Storage Mode:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>HDD Group Attribute</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Draw Frame</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS Config</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Raid Config</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS Config</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Delete Invalid Disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Device Log Backup</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Exception Type:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarm handle Method</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Audio Warning</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Trigger Alarm Output</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Upload to Center</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Email Linkage</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarm Output</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Record File</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Snapshot File</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Channel:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribute:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11859,34 +12065,6 @@ Wall</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Stop Time:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Export Picture</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Query Mode:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Main Type:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Minor Type:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12065,34 +12243,6 @@ Wall</translation>
         <translation>DST Bias:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Parameter Settings</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Zero-channel Coding:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max Bitrate:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Frame Rate:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Split Screen settings</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Dwell Time:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Camera Order:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Resource Usage Status</translation>
     </message>
@@ -12111,62 +12261,6 @@ Wall</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Network Disk R/W:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM Settings</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Input Mode:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Network Interception</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP Network</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Serial Interception</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Serial Network</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP Address:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM Type:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Packet Analysis:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Transaction information:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Channel Trigger:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Enable ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

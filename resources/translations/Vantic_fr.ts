@@ -5745,6 +5745,592 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Entrée d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nom de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>État de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Activer les actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Planning d&apos;armement :</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarme : enregistrement, liaison PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Autre alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Type d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Mode de déclenchement d&apos;alarme.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Réglages sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Sortie d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 plages d&apos;armement par jour ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Paramètres ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM :</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Mode d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Interception réseau</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Réseau IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Interception série</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Réseau série</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Type d&apos;ATM :</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analyse des paquets :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Infos de transaction :</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Déclenchement de canal :</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Activer l&apos;ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Canaux analogiques :</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Act./désact.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canaux numériques :  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Conf. réseau</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Conf. mot de passe</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Protocoles perso.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Type d&apos;anomalie :</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Mode de traitement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Liaison e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Sortie d&apos;alarme</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Fichier d&apos;enreg.</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Fichier de capture</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribut :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter images</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>N° d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Écrasement enregistr. :</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Échelle BNC principale :</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Échelle BNC auxiliaire :</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Mode sortie du menu :</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchroniser les IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disque</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Mode de stockage :</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Attribut groupe HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Décimation</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Config. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Config. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Config. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Supprimer disque inval.</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Sauv. journal appareil</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Mode de recherche :</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Type principal :</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sous-type :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Tolérance aux pannes réseau</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Équilibrage de charge</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Réglages multiples</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Type de carte réseau :</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Adresse IP de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtenir automatiquement</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Passerelle par défaut :</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC :</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (octets) :</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast :</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP :</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Route par défaut :</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Carte réseau principale :</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP :</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE :</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE :</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS :</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP :</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP :</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP :</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour :</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS :</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS :</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS :</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Heure d&apos;été :</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Réglage paramètres</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Encodage du canal zéro :</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Débit max. :</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Réglages division écran</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Temps de séquence :</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Ordre des caméras :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11457,54 +12043,6 @@ TV</translation>
         <translation>Version matérielle :</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informations de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>N° d&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Écrasement enregistr. :</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Échelle BNC principale :</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Échelle BNC auxiliaire :</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Mode sortie du menu :</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchroniser les IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Canaux analogiques :</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Act./désact.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canaux numériques :  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -11517,340 +12055,8 @@ TV</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Conf. réseau</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Conf. mot de passe</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Protocoles perso.</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Paramètres réseau</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Mode :</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Tolérance aux pannes réseau</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Équilibrage de charge</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Réglages multiples</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Type de carte réseau :</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Adresse IP de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtenir automatiquement</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Passerelle par défaut :</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC :</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (octets) :</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast :</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP :</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Route par défaut :</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Carte réseau principale :</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP :</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE :</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avancé</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP :</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail :</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE :</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS :</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi :</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP :</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP :</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP :</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour :</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS :</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS :</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS :</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avancé :</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Heure d&apos;été :</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Entrée d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nom de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>État de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Activer les actions d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Planning d&apos;armement :</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Actions d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarme : enregistrement, liaison PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Autre alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Type d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Mode de déclenchement d&apos;alarme.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Réglages sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Sortie d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Délai :</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 plages d&apos;armement par jour ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID disque</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progression :</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formater</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Mode de stockage :</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Attribut groupe HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Décimation</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Config. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Config. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Config. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Supprimer disque inval.</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Sauv. journal appareil</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Type d&apos;anomalie :</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Mode de traitement d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avertissement sonore</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Déclencher la sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Envoi au centre</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Liaison e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Fichier d&apos;enreg.</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Fichier de capture</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canal :</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribut :</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11859,34 +12065,6 @@ TV</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exporter images</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Sauvegarde</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Mode de recherche :</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Type principal :</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sous-type :</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12065,34 +12243,6 @@ TV</translation>
         <translation>Décalage heure d&apos;été :</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Réglage paramètres</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Encodage du canal zéro :</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Débit max. :</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Fréquence d&apos;images :</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Réglages division écran</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Temps de séquence :</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Ordre des caméras :</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Utilisation des ressources</translation>
     </message>
@@ -12111,62 +12261,6 @@ TV</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>L/E disque réseau :</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Paramètres ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM :</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Mode d&apos;entrée :</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Interception réseau</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Réseau IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Interception série</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Réseau série</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Type d&apos;ATM :</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analyse des paquets :</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Infos de transaction :</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Déclenchement de canal :</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Activer l&apos;ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Είσοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Όνομα συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Κατάσταση συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Πρόγραμμα όπλισης:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Ενέργειες συναγερμού</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Άλλος συναγερμός</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Τύπος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Τρόπος ενεργοποίησης συναγερμού.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Ρυθμίσεις εξόδου συν.</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Έξοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Καθυστέρηση:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Ρυθμίσεις ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Τρόπος εισόδου:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Υποκλοπή δικτύου</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Δίκτυο IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Σειριακή υποκλοπή</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Σειριακό δίκτυο</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Τύπος ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Ανάλυση πακέτων:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Πληροφορίες συναλλαγών:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Ενεργοποίηση καναλιού:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Ενεργοποίηση ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Αναλογικά κανάλια:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Ενεργ./Απεν.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Ψηφιακά κανάλια:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Δίκτυο</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Διαμόρφ. κωδικού</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Προσαρμ. πρωτόκ.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Τύπος σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Χειρισμός συναγερμού</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Ενέργεια e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Έξοδος συναγερμού</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Αρχείο εγγραφής</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Στιγμιότυπα</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Χαρακτηριστικό:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Αντίγραφο</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Όνομα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Αρ. συσκευής:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Αντικ. εγγραφών:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Κλίμακα κύριου BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Κλίμακα βοηθ. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Έξοδος μενού:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Συγχρονισμός IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID δίσκων</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Πρόοδος:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Μορφοπ.</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Λειτουργία αποθήκευσης:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Χαρακτ. ομάδας HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Όριο</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Αραίωση</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Διαμόρφ. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Διαμόρφ. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Διαμόρφ. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Διαγρ. άκυρου δίσκου</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Καταγραφή συσκευής</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Τρόπος αναζήτησης:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Κύριος τύπος:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Δευτερεύων τύπος:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Αντίγραφο</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Ανοχή σφαλμάτων δικτύου</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Εξισορρόπηση φορτίου</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Πολλαπλές ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Τύπος NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Διεύθυνση IP συσκευής:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Μάσκα υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Προεπιλεγμένη πύλη:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Θύρα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Θύρα HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Προεπιλεγμένη διαδρομή:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Κύρια NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Θύρα RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Προηγμένα</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Προηγμένα:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Θερινή ώρα:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Ρυθμίσεις παραμέτρων</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Κωδικοπ. μηδ. καναλιού:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Μέγ. ρυθμός bit:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Ρυθμός καρέ:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Ρυθμ. διαίρεσης οθόνης</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Χρόνος παραμονής:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Σειρά καμερών:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11457,54 +12043,6 @@ Wall</source>
         <translation>Έκδοση υλικού:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Όνομα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Αρ. συσκευής:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Αντικ. εγγραφών:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Κλίμακα κύριου BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Κλίμακα βοηθ. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Έξοδος μενού:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Συγχρονισμός IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Αναλογικά κανάλια:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Ενεργ./Απεν.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Ψηφιακά κανάλια:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Προσθ.</translation>
     </message>
@@ -11517,340 +12055,8 @@ Wall</source>
         <translation>Αφαίρεση</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Ανανέωση</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Δίκτυο</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Διαμόρφ. κωδικού</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Προσαρμ. πρωτόκ.</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Ρυθμίσεις δικτύου</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Λειτουργία:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Ανοχή σφαλμάτων δικτύου</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Εξισορρόπηση φορτίου</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Πολλαπλές ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Τύπος NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Διεύθυνση IP συσκευής:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Αυτόματη λήψη</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Μάσκα υποδικτύου:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Προεπιλεγμένη πύλη:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Θύρα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Θύρα HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Προεπιλεγμένη διαδρομή:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Κύρια NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Θύρα RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Προηγμένα</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Προηγμένα:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Θερινή ώρα:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Είσοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Διεύθυνση IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Όνομα συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Κατάσταση συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Πρόγραμμα όπλισης:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Ενέργειες συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Άλλος συναγερμός</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Τύπος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Ρυθμίσεις εξόδου συν.</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Έξοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Καθυστέρηση:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID δίσκων</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Πρόοδος:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Μορφοπ.</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Λειτουργία αποθήκευσης:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Χαρακτ. ομάδας HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Όριο</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Αραίωση</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Διαμόρφ. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Διαμόρφ. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Διαμόρφ. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Διαγρ. άκυρου δίσκου</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Καταγραφή συσκευής</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Τύπος σφάλματος:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Χειρισμός συναγερμού</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Ηχητική προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Ενεργ. εξόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Αποστολή στο κέντρο</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Ενέργεια e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Έξοδος συναγερμού</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Αρχείο εγγραφής</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Στιγμιότυπα</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Κανάλι:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Χαρακτηριστικό:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11859,34 +12065,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>Ώρα διακοπής:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Εύρεση</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Τύπος:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Εξαγωγή εικόνων</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Αντίγραφο</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Κύριος τύπος:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Δευτερεύων τύπος:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12065,34 +12243,6 @@ Wall</source>
         <translation>Απόκλιση θερινής ώρας:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Ρυθμίσεις παραμέτρων</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Κωδικοπ. μηδ. καναλιού:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Μέγ. ρυθμός bit:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Ρυθμός καρέ:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Ρυθμ. διαίρεσης οθόνης</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Χρόνος παραμονής:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Σειρά καμερών:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Χρήση πόρων</translation>
     </message>
@@ -12111,62 +12261,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Δίσκος δικτύου R/W:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Ρυθμίσεις ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Τρόπος εισόδου:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Υποκλοπή δικτύου</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Δίκτυο IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Σειριακή υποκλοπή</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Σειριακό δίκτυο</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Διεύθυνση IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Θύρα:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Τύπος ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Ανάλυση πακέτων:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Πληροφορίες συναλλαγών:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Ενεργοποίηση καναλιού:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Ενεργοποίηση ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Impostazioni ingresso allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Ingresso allarme:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nome allarme:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stato allarme:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Attiva azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Programma inserim.:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Allarme: registraz., collegamento PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Altro allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Tipo di allarme:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Modalità di attivazione allarme.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Impostazioni uscita allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Uscita allarme:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Ritardo:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme vale solo in queste fasce.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Impostazioni ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Modalità di ingresso:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Intercettazione di rete</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Rete IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Intercettazione seriale</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Rete seriale</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Tipo di ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analisi pacchetti:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informazioni di transazione:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Attivazione canale:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Attiva ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Canali analogici:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Attiva/disatt.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canali digitali:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Config. rete</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Config. password</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Gestione protocolli pers.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Tipo di eccezione:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Modalità di gestione allarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Attiva uscita allarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Collegamento e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Uscita allarme</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>File di registrazione</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>File istantanea</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attributo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Esporta immagini</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>N. dispositivo:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Sovrascr. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Scala BNC principale:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Scala BNC ausiliaria:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Modalità di uscita menu:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Sincronizza IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disco</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Modalità di archiviazione:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Attributo gruppo HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Estrazione</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Config. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Config. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Config. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Elimina dischi non validi</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Salva log dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Modalità di ricerca:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Tipo principale:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sottotipo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Tolleranza ai guasti di rete</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Bilanciamento del carico</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Impostazioni multiple</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Tipo di scheda di rete:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Indirizzo IP dispositivo:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Ottieni automaticamente</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Gateway predefinito:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Porta dispositivo:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Porta HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Route predefinita:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Scheda di rete principale:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Porta RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzate:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Ora legale:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Impostazioni parametri</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Codifica canale zero:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Bitrate max.:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fotogrammi al secondo:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Divisione schermo</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Tempo di permanenza:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Ordine telecamere:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11457,54 +12043,6 @@ wall</translation>
         <translation>Versione hardware:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nome dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>N. dispositivo:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Sovrascr. registrazioni:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Scala BNC principale:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Scala BNC ausiliaria:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Modalità di uscita menu:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Sincronizza IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Canali analogici:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Attiva/disatt.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canali digitali:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
@@ -11517,340 +12055,8 @@ wall</translation>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Config. rete</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Config. password</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Gestione protocolli pers.</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Impostazioni di rete</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Modalità:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Tolleranza ai guasti di rete</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Bilanciamento del carico</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Impostazioni multiple</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Tipo di scheda di rete:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Indirizzo IP dispositivo:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Gateway predefinito:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Porta dispositivo:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Porta HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Route predefinita:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Scheda di rete principale:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Porta RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avanzate</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avanzate:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Ora legale:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Impostazioni ingresso allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Ingresso allarme:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nome allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stato allarme:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Attiva azioni di allarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Programma inserim.:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Azioni di allarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Allarme: registraz., collegamento PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Altro allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Tipo di allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Modalità di attivazione allarme.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Impostazioni uscita allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Uscita allarme:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Ritardo:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme vale solo in queste fasce.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID disco</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Avanzamento:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatta</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Modalità di archiviazione:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Attributo gruppo HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Estrazione</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Config. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Config. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Config. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Elimina dischi non validi</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Salva log dispositivo</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Tipo di eccezione:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Modalità di gestione allarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avviso acustico</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Attiva uscita allarme</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Invio al centro</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Collegamento e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Uscita allarme</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>File di registrazione</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>File istantanea</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canale:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attributo:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11859,34 +12065,6 @@ wall</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Ora di fine:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Esporta immagini</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Modalità di ricerca:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Tipo principale:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sottotipo:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12065,34 +12243,6 @@ wall</translation>
         <translation>Scostamento ora legale:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Impostazioni parametri</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Codifica canale zero:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Bitrate max.:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Fotogrammi al secondo:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Divisione schermo</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Tempo di permanenza:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Ordine telecamere:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stato utilizzo risorse</translation>
     </message>
@@ -12111,62 +12261,6 @@ wall</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>L/S disco di rete:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Impostazioni ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Modalità di ingresso:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Intercettazione di rete</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Rete IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Intercettazione seriale</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Rete seriale</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Tipo di ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analisi pacchetti:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informazioni di transazione:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Attivazione canale:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Attiva ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

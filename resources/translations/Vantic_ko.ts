@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>알람 입력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>알람 입력:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>알람 이름:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>알람 상태:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>알람 동작 사용</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>경계 스케줄:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>알람 스케줄 설정, 하루 최대 8개 시간대.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>알람 동작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>기타 알람</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>알람 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>알람 트리거 모드.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>알람 출력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>알람 출력:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>지연:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM 설정</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>입력 모드:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>네트워크 수신</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP 네트워크</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>시리얼 수신</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>시리얼 네트워크</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM 유형:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>패킷 분석:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>거래 정보:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>채널 트리거:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>ATM 사용</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>아날로그 채널:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>사용/사용 안 함</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>디지털 채널:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>비밀번호 설정</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>사용자 정의 프로토콜 관리</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>이상 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>알람 처리 방법</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>알람 출력 트리거</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>이메일 연동</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>알람 출력</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>녹화 파일</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>스냅샷 파일</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>속성:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>사진 내보내기</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>장치 이름:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>장치 번호:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>녹화 덮어쓰기:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>메인 BNC 배율:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>스팟 BNC 배율:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>메뉴 출력 모드:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>IPC 동기화</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC 플러그 앤 플레이</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>디스크 RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>저장 모드:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD 그룹 속성</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>할당량</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>프레임 감소</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS 설정</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID 설정</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS 설정</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>잘못된 디스크 삭제</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>장치 로그 백업</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>조회 모드:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>주 유형:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>부 유형:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>네트워크 장애 허용</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>부하 분산</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>다중 설정</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC 유형:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>장치 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>자동 가져오기</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>기본 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(바이트):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>멀티캐스트:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP 포트:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>기본 경로:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>메인 NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP 포트:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>이메일:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>고급:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>일광 절약 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>제로 채널 인코딩:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>최대 비트레이트:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>프레임률:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>화면 분할 설정</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>대기 시간:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>카메라 순서:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11442,54 +12028,6 @@ Wall</source>
         <translation>하드웨어 버전:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>장치 번호:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>녹화 덮어쓰기:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>메인 BNC 배율:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>스팟 BNC 배율:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>메뉴 출력 모드:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>IPC 동기화</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC 플러그 앤 플레이</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>아날로그 채널:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>사용/사용 안 함</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>디지털 채널:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -11502,340 +12040,8 @@ Wall</source>
         <translation>제거</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>비밀번호 설정</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>사용자 정의 프로토콜 관리</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>모드:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>네트워크 장애 허용</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>부하 분산</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>다중 설정</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC 유형:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>장치 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>자동 가져오기</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>기본 게이트웨이:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(바이트):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>장치 포트:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>멀티캐스트:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP 포트:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>기본 경로:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>메인 NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP 포트:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>고급</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>이메일:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>고급:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>일광 절약 시간:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>알람 입력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>알람 입력:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>알람 이름:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>알람 상태:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>알람 동작 사용</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>경계 스케줄:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>알람 스케줄 설정, 하루 최대 8개 시간대.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>알람 동작</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>기타 알람</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>알람 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>알람 트리거 모드.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>알람 출력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>알람 출력:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>지연:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>디스크 RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>진행률:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>포맷</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>저장 모드:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>HDD 그룹 속성</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>할당량</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>프레임 감소</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS 설정</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID 설정</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS 설정</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>잘못된 디스크 삭제</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>장치 로그 백업</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>이상 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>알람 처리 방법</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>경고음</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>알람 출력 트리거</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>센터로 업로드</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>이메일 연동</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>알람 출력</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>녹화 파일</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>스냅샷 파일</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>채널:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>속성:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11844,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>종료 시간:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>유형:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>사진 내보내기</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>백업</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>조회 모드:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>주 유형:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>부 유형:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12050,34 +12228,6 @@ Wall</source>
         <translation>일광 절약 시간 오프셋:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>매개변수 설정</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>제로 채널 인코딩:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>최대 비트레이트:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>프레임률:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>화면 분할 설정</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>대기 시간:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>카메라 순서:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>리소스 사용 상태</translation>
     </message>
@@ -12096,62 +12246,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>네트워크 디스크 읽기/쓰기:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM 설정</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>입력 모드:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>네트워크 수신</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP 네트워크</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>시리얼 수신</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>시리얼 네트워크</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>포트:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM 유형:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>패킷 분석:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>거래 정보:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>채널 트리거:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>ATM 사용</translation>
     </message>
     <message>
         <source>Reboot</source>

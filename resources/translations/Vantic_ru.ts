@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Настройки тревожного входа</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Тревожный вход:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Имя тревоги:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Состояние тревоги:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Включить действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Расписание охраны:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Расписание тревог, не более 8 интервалов в сутки.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Реагирование на тревогу: запись, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Прочие тревоги</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Тип тревоги:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Способ реагирования на тревогу.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Тревожный выход:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Настройки ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Режим ввода:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Сетевой перехват</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP-сеть</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Последовательный перехват</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Последовательная сеть</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Тип ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Анализ пакетов:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Сведения о транзакциях:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Срабатывание канала:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Включить ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Аналоговые каналы:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Цифровые каналы:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Свои протоколы</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Тип сбоя:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Способ обработки тревоги</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Включить тревожный выход</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Уведомление по e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Тревожный выход</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Файл записи</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Файл снимка</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Атрибут:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Экспорт изображений</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резерв. копия</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Имя устройства:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>№ устройства:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Перезапись:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Масштаб осн. BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Масштаб доп. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Режим вывода меню:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Синхронизация IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play для IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID дисков</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматир.</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Режим хранения:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Группы HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Квота</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Прореживание</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Настройка NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Настройка RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Настройка eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Удалить неиспр. диск</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Журнал устройства</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Режим поиска:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Основной тип:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Подтип:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резерв. копия</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Отказоустойчивость</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Балансировка нагрузки</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Несколько адресов</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Тип сетевой карты:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-адрес устройства:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Шлюз по умолчанию:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (байт):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Порт устройства:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Мультикаст:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Порт HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Маршрут по умолч.:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Основная сетевая карта:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Порт RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Летнее время:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Настройки параметров</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Нулевой канал:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Макс. битрейт:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Частота кадров:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Разбиение экрана</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Время показа:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Порядок камер:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11458,54 +12044,6 @@ Wall</source>
         <translation>Версия оборудования:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Имя устройства:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>№ устройства:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Перезапись:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Масштаб осн. BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Масштаб доп. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Режим вывода меню:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Синхронизация IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play для IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Аналоговые каналы:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Вкл./выкл.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Цифровые каналы:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
@@ -11518,340 +12056,8 @@ Wall</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Свои протоколы</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Настройки сети</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Режим:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Отказоустойчивость</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Балансировка нагрузки</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Несколько адресов</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Тип сетевой карты:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-адрес устройства:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Шлюз по умолчанию:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (байт):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Порт устройства:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Мультикаст:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Порт HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Маршрут по умолч.:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Основная сетевая карта:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Порт RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Дополнительно</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Дополнительно:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Летнее время:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Настройки тревожного входа</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Тревожный вход:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Имя тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Состояние тревоги:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Включить действия по тревоге</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Расписание охраны:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Расписание тревог, не более 8 интервалов в сутки.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Действия по тревоге</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: запись, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Прочие тревоги</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Тип тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Способ реагирования на тревогу.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Тревожный выход</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Тревожный выход:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Задержка:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID дисков</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Ход:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Форматир.</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Режим хранения:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Группы HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Квота</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Прореживание</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Настройка NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Настройка RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Настройка eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Удалить неиспр. диск</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Журнал устройства</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Тип сбоя:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Способ обработки тревоги</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Звуковое оповещение</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Включить тревожный выход</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Отправить в центр</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Уведомление по e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Тревожный выход</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Файл записи</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Файл снимка</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Канал:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Атрибут:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11860,34 +12066,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>Время окончания:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Экспорт изображений</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Резерв. копия</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Режим поиска:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Основной тип:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Подтип:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12066,34 +12244,6 @@ Wall</source>
         <translation>Сдвиг летнего времени:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Настройки параметров</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Нулевой канал:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Макс. битрейт:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Частота кадров:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Разбиение экрана</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Время показа:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Порядок камер:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Использование ресурсов</translation>
     </message>
@@ -12112,62 +12262,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Чтение/запись сетевого диска:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Настройки ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Режим ввода:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Сетевой перехват</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP-сеть</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Последовательный перехват</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Последовательная сеть</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Порт:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Тип ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Анализ пакетов:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Сведения о транзакциях:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Срабатывание канала:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Включить ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

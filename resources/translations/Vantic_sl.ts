@@ -5745,6 +5745,592 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavenie alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Názov alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povoliť akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastráženia:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Plán alarmov, najviac 8 časových úsekov denne.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Ostatné alarmy</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Typ alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Reakcia na alarm.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Oneskorenie:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Nastavenie ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Režim vstupu:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Sieťové zachytávanie</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP sieť</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Sériové zachytávanie</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Sériová sieť</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Typ ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analýza paketov:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informácie o transakciách:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Spúšťací kanál:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Povoliť ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analógové kanály:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Povoliť/zakázať</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitálne kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Sieť</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Vlastné protokoly</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Spôsob spracovania alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustiť alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakcia: e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Súbor záznamu</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Súbor snímky</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnosť:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportovať obrázky</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovať</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informácie o zariadení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Názov zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Č. zariadenia:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Prepis záznamov:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Mierka hlavného BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Mierka pom. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Režim výstupu ponuky:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronizácia IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play pre IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID diskov</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Priebeh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formátovať</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Režim úložiska:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Skupiny HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Kvóta</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Preriedenie</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Konfigurácia NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Konfigurácia RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Konfigurácia eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Odstrániť neplatný disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Denník zariadenia</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hľadania:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavný typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovať</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavenie siete</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Všeobecné</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Odolnosť voči poruchám</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Vyrovnávanie záťaže</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Viac adries</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ sieťovej karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zariadenia:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získať automaticky</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsiete:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Predvolená brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (bajty):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zariadenia:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Predvolená trasa:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hlavná sieťová karta:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Rozšírené</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Rozšírené:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Letný čas:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Nastavenie parametrov</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Nulový kanál:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. dátový tok:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Snímková frekvencia:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Rozdelenie obrazovky</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Čas zotrvania:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Poradie kamier:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11458,54 +12044,6 @@ stena</translation>
         <translation>Verzia hardvéru:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informácie o zariadení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Názov zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Č. zariadenia:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Prepis záznamov:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Mierka hlavného BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Mierka pom. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Režim výstupu ponuky:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronizácia IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play pre IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analógové kanály:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Povoliť/zakázať</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitálne kanály:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Pridať</translation>
     </message>
@@ -11518,340 +12056,8 @@ stena</translation>
         <translation>Odobrať</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Sieť</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Vlastné protokoly</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavenie siete</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Režim:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Odolnosť voči poruchám</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Vyrovnávanie záťaže</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Viac adries</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ sieťovej karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zariadenia:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získať automaticky</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsiete:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Predvolená brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (bajty):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zariadenia:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Predvolená trasa:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hlavná sieťová karta:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Rozšírené</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenie</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Rozšírené:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Letný čas:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavenie alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Názov alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povoliť akcie pri alarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastráženia:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Plán alarmov, najviac 8 časových úsekov denne.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akcie pri alarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Ostatné alarmy</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Typ alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Reakcia na alarm.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Oneskorenie:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID diskov</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Priebeh:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovať</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Režim úložiska:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Skupiny HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Kvóta</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Preriedenie</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Konfigurácia NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Konfigurácia RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Konfigurácia eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Odstrániť neplatný disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Denník zariadenia</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Spôsob spracovania alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornenie</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustiť alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odoslať do centra</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Reakcia: e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Súbor záznamu</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Súbor snímky</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnosť:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11860,34 +12066,6 @@ stena</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Čas konca:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exportovať obrázky</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Zálohovať</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hľadania:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavný typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12066,34 +12244,6 @@ stena</translation>
         <translation>Posun letného času:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Nastavenie parametrov</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Nulový kanál:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. dátový tok:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Snímková frekvencia:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Rozdelenie obrazovky</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Čas zotrvania:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Poradie kamier:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stav využitia prostriedkov</translation>
     </message>
@@ -12112,62 +12262,6 @@ stena</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Čítanie/zápis sieťového disku:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Nastavenie ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Režim vstupu:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Sieťové zachytávanie</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP sieť</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Sériové zachytávanie</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Sériová sieť</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Typ ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analýza paketov:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informácie o transakciách:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Spúšťací kanál:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Povoliť ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>อินพุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>ชื่อสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>สถานะสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>ตารางเฝ้าระวัง:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>สัญญาณเตือนอื่นๆ</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>ประเภทสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>โหมดทริกเกอร์สัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>หน่วงเวลา:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>การตั้งค่า ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>โหมดอินพุต:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>ดักจับผ่านเครือข่าย</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>เครือข่าย IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>ดักจับผ่านพอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>เครือข่ายอนุกรม</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ประเภท ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>วิเคราะห์แพ็กเก็ต:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>ข้อมูลธุรกรรม:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>ทริกเกอร์ช่อง:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>เปิดใช้ ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>ช่องแอนะล็อก:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>เปิด/ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>ช่องดิจิทัล:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>การตั้งค่ารหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>ประเภทความผิดปกติ:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>เชื่อมโยงอีเมล</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>ไฟล์บันทึก</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>ไฟล์ภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>คุณสมบัติ:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>ประเภท:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>ส่งออกภาพ</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>สำรอง</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>ชื่ออุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>หมายเลขอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>บันทึกทับ:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>สัดส่วน BNC หลัก:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>สัดส่วน BNC สปอต:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>โหมดแสดงเมนู:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>ซิงค์ IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC แบบพลักแอนด์เพลย์</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID ดิสก์</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>ความคืบหน้า:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>โหมดจัดเก็บ:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>คุณสมบัติกลุ่ม HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>โควตา</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>การลดเฟรม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>การตั้งค่า NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>การตั้งค่า RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>การตั้งค่า eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>ลบดิสก์ที่ใช้งานไม่ได้</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>สำรองประวัติของอุปกรณ์</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>โหมดสอบถาม:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>ประเภทหลัก:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>ประเภทย่อย:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>สำรอง</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>โหมด:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>เครือข่ายทนต่อความผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>กระจายโหลด</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>การตั้งค่าหลายรายการ</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>ประเภท NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>รับอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>เกตเวย์เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(ไบต์):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>พอร์ตอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>มัลติคาสต์:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>พอร์ต HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>เส้นทางเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>NIC หลัก:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>พอร์ต RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>อีเมล:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>ขั้นสูง:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>เวลาออมแสง:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>การเข้ารหัสช่องศูนย์:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>บิตเรตสูงสุด:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>อัตราเฟรม:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>การตั้งค่าแบ่งหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>โหมด:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>เวลาค้าง:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>ลำดับกล้อง:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11442,54 +12028,6 @@ Wall</source>
         <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>ข้อมูลอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>ชื่ออุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>หมายเลขอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>บันทึกทับ:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>สัดส่วน BNC หลัก:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>สัดส่วน BNC สปอต:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>โหมดแสดงเมนู:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>ซิงค์ IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC แบบพลักแอนด์เพลย์</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>ช่องแอนะล็อก:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>เปิด/ปิดใช้งาน</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>ช่องดิจิทัล:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>เพิ่ม</translation>
     </message>
@@ -11502,340 +12040,8 @@ Wall</source>
         <translation>นำออก</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>รีเฟรช</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>การตั้งค่ารหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>โหมด:</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>เครือข่ายทนต่อความผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>กระจายโหลด</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>การตั้งค่าหลายรายการ</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>ประเภท NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>ที่อยู่ IP อุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>รับอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>ซับเน็ตมาสก์:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>เกตเวย์เริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(ไบต์):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>พอร์ตอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>มัลติคาสต์:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>พอร์ต HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>เส้นทางเริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>NIC หลัก:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>พอร์ต RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>ขั้นสูง</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>อีเมล:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>ขั้นสูง:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>เวลาออมแสง:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>อินพุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>ชื่อสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>สถานะสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>ตารางเฝ้าระวัง:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>สัญญาณเตือนอื่นๆ</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>ประเภทสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>เอาต์พุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>หน่วงเวลา:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>RAID ดิสก์</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>ความคืบหน้า:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>ฟอร์แมต</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>โหมดจัดเก็บ:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>คุณสมบัติกลุ่ม HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>โควตา</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>การลดเฟรม</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>การตั้งค่า NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>การตั้งค่า RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>การตั้งค่า eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>ลบดิสก์ที่ใช้งานไม่ได้</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>สำรองประวัติของอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>ประเภทความผิดปกติ:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>วิธีจัดการสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>เสียงเตือน</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>อัปโหลดไปยังศูนย์</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>เชื่อมโยงอีเมล</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>เอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>ไฟล์บันทึก</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่ง</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>ช่อง:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>คุณสมบัติ:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11844,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>เวลาสิ้นสุด:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>ประเภท:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>ส่งออกภาพ</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>สำรอง</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>โหมดสอบถาม:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>ประเภทหลัก:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12050,34 +12228,6 @@ Wall</source>
         <translation>ค่าชดเชยเวลาออมแสง:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>การตั้งค่าพารามิเตอร์</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>การเข้ารหัสช่องศูนย์:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>บิตเรตสูงสุด:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>อัตราเฟรม:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>การตั้งค่าแบ่งหน้าจอ</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>เวลาค้าง:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>ลำดับกล้อง:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>สถานะการใช้ทรัพยากร</translation>
     </message>
@@ -12096,62 +12246,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>อ่าน/เขียนดิสก์เครือข่าย:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>การตั้งค่า ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>โหมดอินพุต:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>ดักจับผ่านเครือข่าย</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>เครือข่าย IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>ดักจับผ่านพอร์ตอนุกรม</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>เครือข่ายอนุกรม</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>พอร์ต:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ประเภท ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>วิเคราะห์แพ็กเก็ต:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>ข้อมูลธุรกรรม:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>ทริกเกอร์ช่อง:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>เปิดใช้ ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>报警输入设置</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>报警输入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>报警名称：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>报警状态：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>启用报警联动</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>布防计划：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>报警计划设置，每天最多8个时间段。</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>报警触发方式：触发录像、PTZ联动。</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>报警触发方式。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>报警输出设置</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>报警输出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM设置</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM：</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>输入方式：</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>网络监听</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP网络</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>串口监听</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>串口网络</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM类型：</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>数据包分析：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>交易信息：</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>通道触发：</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>启用ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>模拟通道：</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>启用/禁用</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>数字通道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>密码配置</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>自定义协议管理</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>异常类型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>报警处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>邮件联动</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>录像文件</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>抓图文件</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>导出图片</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>设备编号：</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>录像覆盖：</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>主BNC比例：</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>辅BNC比例：</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>菜单输出模式：</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>同步IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>磁盘RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>存储模式：</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>硬盘组属性</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>配额</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>抽帧</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS配置</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID配置</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS配置</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>删除无效磁盘</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>设备日志备份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查询方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主类型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次类型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>网络容错</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>负载均衡</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>多网卡设置</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>网卡1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>网卡2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>设备IP地址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自动获取</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(字节)：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>组播：</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP端口：</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>默认路由：</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>主网卡：</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP端口：</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE：</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>邮件：</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE：</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP：</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP：</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP：</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour：</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS：</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS：</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>高级：</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>夏令时：</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>零通道编码：</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>最大码率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>画面分割设置</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>摄像机顺序：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11442,54 +12028,6 @@ Wall</source>
         <translation>硬件版本：</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>设备编号：</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>录像覆盖：</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>主BNC比例：</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>辅BNC比例：</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>菜单输出模式：</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>同步IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC即插即用</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>模拟通道：</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>启用/禁用</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>数字通道：  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -11502,340 +12040,8 @@ Wall</source>
         <translation>移除</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>网络配置</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>密码配置</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>自定义协议管理</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>网络设置</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>网络容错</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>负载均衡</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>多网卡设置</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>网卡1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>网卡2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>网卡类型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>设备IP地址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自动获取</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>默认网关：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(字节)：</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>设备端口：</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>组播：</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP端口：</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>默认路由：</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>主网卡：</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP端口：</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE：</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>高级</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>邮件：</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi：</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP：</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP：</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP：</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour：</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS：</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS：</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>高级：</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>夏令时：</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>报警输入设置</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>报警输入：</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>报警名称：</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>报警状态：</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>启用报警联动</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>布防计划：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>报警计划设置，每天最多8个时间段。</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>报警联动</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>报警触发方式：触发录像、PTZ联动。</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>其他报警</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>报警类型：</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>报警触发方式。</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>报警输出设置</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>报警输出：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延时：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>磁盘RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>进度：</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>存储模式：</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>硬盘组属性</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>配额</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>抽帧</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS配置</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID配置</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS配置</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>删除无效磁盘</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>设备日志备份</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>异常类型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>报警处理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>触发报警输出</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>邮件联动</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>录像文件</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>抓图文件</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>通道：</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>属性：</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11844,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>导出图片</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>备份</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查询方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主类型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次类型：</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12050,34 +12228,6 @@ Wall</source>
         <translation>夏令时偏移：</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>零通道编码：</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>最大码率：</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>帧率：</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>画面分割设置</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>停留时间：</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>摄像机顺序：</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>资源使用状态</translation>
     </message>
@@ -12096,62 +12246,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>网络硬盘读写：</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM设置</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM：</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>输入方式：</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>网络监听</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP网络</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>串口监听</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>串口网络</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口：</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM类型：</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>数据包分析：</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>交易信息：</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>通道触发：</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>启用ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5745,6 +5745,592 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>警報輸入設定</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>警報輸入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>警報名稱：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>警報狀態：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>啟用警報聯動</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>佈防排程：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>警報排程設定，每天最多8個時段。</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>警報聯動</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他警報</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>警報類型：</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>警報觸發方式。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>警報輸出設定</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>警報輸出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延遲：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM設定</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM：</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>輸入方式：</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>網路監聽</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP網路</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>序列埠監聽</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>序列埠網路</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM類型：</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>封包分析：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>交易資訊：</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>頻道觸發：</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>啟用ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>模擬頻道：</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>啟用/停用</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>數位頻道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>密碼設定</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>自訂協定管理</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>異常類型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>警報處理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>觸發警報輸出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>郵件聯動</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>警報輸出</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>錄影檔案</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>快照檔案</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>屬性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>匯出圖片</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>裝置編號：</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>錄影覆蓋：</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>主BNC比例：</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>輔BNC比例：</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>選單輸出模式：</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>同步IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>磁碟RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>進度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>儲存模式：</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>硬碟群組屬性</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>配額</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>抽幀</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS設定</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID設定</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS設定</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>刪除無效磁碟</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>裝置日誌備份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查詢方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主類型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次類型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>網路容錯</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>負載平衡</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>多網路卡設定</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>網路卡1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>網路卡2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>網路卡類型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>裝置IP位址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自動取得</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>預設閘道：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(位元組)：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>裝置連接埠：</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>群播：</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP連接埠：</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>預設路由：</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>主網路卡：</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP連接埠：</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE：</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>郵件：</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE：</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP：</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP：</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP：</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour：</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS：</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS：</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>進階：</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>日光節約時間：</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>零頻道編碼：</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>最大位元率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>畫面分割設定</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>停留時間：</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>攝影機順序：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11442,54 +12028,6 @@ Wall</source>
         <translation>硬體版本：</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>裝置編號：</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>錄影覆蓋：</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>主BNC比例：</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>輔BNC比例：</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>選單輸出模式：</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>同步IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC即插即用</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>模擬頻道：</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>啟用/停用</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>數位頻道：  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>新增</translation>
     </message>
@@ -11502,340 +12040,8 @@ Wall</source>
         <translation>移除</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>密碼設定</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>自訂協定管理</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>網路容錯</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>負載平衡</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>多網路卡設定</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>網路卡1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>網路卡2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>網路卡類型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>裝置IP位址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自動取得</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>預設閘道：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(位元組)：</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>裝置連接埠：</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>群播：</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP連接埠：</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>預設路由：</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>主網路卡：</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP連接埠：</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE：</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>進階</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>郵件：</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi：</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP：</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP：</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP：</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour：</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS：</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS：</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>進階：</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>日光節約時間：</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>警報輸入設定</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>警報輸入：</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP位址：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>警報名稱：</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>警報狀態：</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>啟用警報聯動</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>佈防排程：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>警報排程設定，每天最多8個時段。</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>警報聯動</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>其他警報</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>警報類型：</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>警報觸發方式。</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>警報輸出設定</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>警報輸出：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延遲：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
-    </message>
-    <message>
-        <source>Disk Raid</source>
-        <translation>磁碟RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>進度：</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>儲存模式：</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>硬碟群組屬性</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>配額</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>抽幀</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS設定</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID設定</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS設定</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>刪除無效磁碟</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>裝置日誌備份</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>異常類型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>警報處理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>聲音警告</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>觸發警報輸出</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上傳中心</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>郵件聯動</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>警報輸出</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>錄影檔案</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>快照檔案</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>頻道：</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>屬性：</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11844,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>匯出圖片</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>備份</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查詢方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主類型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次類型：</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -12050,34 +12228,6 @@ Wall</source>
         <translation>日光節約時間偏移：</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>參數設定</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>零頻道編碼：</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>最大位元率：</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>影格率：</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>畫面分割設定</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>停留時間：</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>攝影機順序：</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>資源使用狀態</translation>
     </message>
@@ -12096,62 +12246,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>網路硬碟讀寫：</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM設定</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM：</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>輸入方式：</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>網路監聽</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP網路</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>序列埠監聽</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>序列埠網路</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP位址：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>連接埠：</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM類型：</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>封包分析：</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>交易資訊：</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>頻道觸發：</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>啟用ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -68,7 +68,7 @@
 
 // The forms of the screens, generated from the screens' own .ui files.
 #include "ui_AlarmEvent.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 #include "ui_DlgFTPSettings.h"
 #include "ui_ElectronicMap.h"
 #include "ui_EventSearch.h"
@@ -936,9 +936,11 @@ std::unique_ptr<QWidget> MakeRaidConfigForm(CUiContext&)
 std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
 {
     auto dialog = std::make_unique<CBaseDialog>(nullptr, false, false, false, false, false);
-    Ui_DeviceWndConfig f;
-    f.setupUi(dialog->GetContentFrame());
+    CDeviceConfigForm f;
+    f.Ui_DeviceWndConfig::setupUi(dialog->GetContentFrame());
     CDeviceConfig::PrepareForm(f);
+    for (int page = 0; page < Vantic::PAGE_COUNT; ++page)
+        CDeviceConfig::SetupPage(f, Vantic::ConfigPage(page));
     dialog->setFixedSize(900, 660);
     CDeviceConfig::SetupHDDTable(*f.m_pHDDTreeView);
     Vantic::tagDeviceConfigData data(*context.Module<Vantic::CDeviceTypeAbility>());

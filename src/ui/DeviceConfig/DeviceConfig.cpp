@@ -2,7 +2,7 @@
 // busy view, custom events, saving and its summary, the value checks, closing.
 #include "ui/DeviceConfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
@@ -75,6 +75,22 @@ public:
     }
 };
 
+// The pages whose controls are built when the page is first shown.
+constexpr ConfigPage kPagesBuiltOnShow[] = {
+    PAGE_GENERAL, PAGE_CHANNELS, PAGE_NETWORK, PAGE_ALARM,        PAGE_HDD,
+    PAGE_EXCEPTION, PAGE_FILES,  PAGE_LOG,     PAGE_ZERO_CHANNEL, PAGE_ATM};
+
+// A help text's first line alone, as the devices of type 2301 have it.
+QString FirstLineHelpText(const QString& line)
+{
+    return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
+                          "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
+                          "</body></html>")
+        .arg(line.toHtmlEscaped(), QString());
+}
+
 } // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
@@ -92,7 +108,7 @@ tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context
 
 CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
-    , m_pForm(std::make_unique<Ui_DeviceWndConfig>())
+    , m_pForm(std::make_unique<CDeviceConfigForm>())
     , m_form(*m_pForm)
     , m_context(context)
     , m_services(tagDeviceConfigServices::FromContext(context))
@@ -102,10 +118,13 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
 {
     // The dialog takes no input while the device works; a slow device gets the busy view.
     m_pCalls->LockInput(this);
+    m_pageBuilt.fill(true);
+    for (ConfigPage page : kPagesBuiltOnShow)
+        m_pageBuilt[std::size_t(page)] = false;
     {
         CComboStyleChangeGate gate;
         qApp->installEventFilter(&gate);
-        m_form.setupUi(GetContentFrame());
+        m_form.Ui_DeviceWndConfig::setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
     PrepareForm(m_form);
@@ -128,14 +147,9 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     ConnectSignals();
     m_form.m_pHolidayTreeView->SetHandCursor(true);
     OnEnableDSTChecked(0);
-    // The analysis dialogs open only on a record read from the device.
-    for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
-                            static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
-                            static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
-        button->setEnabled(false);
 }
 
-void CDeviceConfig::PrepareForm(Ui_DeviceWndConfig& form)
+void CDeviceConfig::PrepareForm(CDeviceConfigForm& form)
 {
     form.m_pStackedWidget->TakeChildPages();
     // A translated page name longer than the form's list widens the list.
@@ -210,7 +224,7 @@ void CDeviceConfig::InitialMembers()
 
 void CDeviceConfig::ConnectSignals()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     connect(CloseButton(), &QPushButton::clicked, this, &CDeviceConfig::OnClose);
     connect(f.m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
     connect(f.m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
@@ -219,19 +233,26 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDeviceConfig::ClickDeviceConfigSlot);
-    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
-    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
-    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
-    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
-    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotAnalogSelectionChanged);
-    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotDigitalSelectionChanged);
-    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
-    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnShowIPCPasswordCfg);
-    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
-    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+    connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
+    connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
+    connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
+    connect(f.m_pUserTreeView, &QTreeView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
+    connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::OnSelectionChanged);
+    connect(f.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
+    connect(f.m_pcomboBox_COM, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::COMChange);
+    connect(f.m_pcomboBox_Model, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::COMWorkModeChange);
+    connect(f.m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(f.m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
+    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::OnEnableDSTChecked);
+}
+
+void CDeviceConfig::ConnectNetworkSignals()
+{
+    CDeviceConfigForm& f = m_form;
     connect(f.pNTPBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
     connect(f.pEmailBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
     connect(f.m_pFtpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
@@ -248,8 +269,11 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
     connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnSlotNewWorkModeChanged);
-    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::OnEnableDSTChecked);
+}
+
+void CDeviceConfig::ConnectAlarmSignals()
+{
+    CDeviceConfigForm& f = m_form;
     connect(f.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
             &CDeviceConfig::ShowAlarmInActionDlg);
     connect(f.m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
@@ -268,12 +292,59 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::GetAlarmIn);
     connect(f.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::GetAlarmOut);
-    connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
-    connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
-    connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
-    connect(f.m_pUserTreeView, &QTreeView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
-    connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::OnSelectionChanged);
+}
+
+void CDeviceConfig::ConnectChannelsSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
+    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
+    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
+    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
+    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotAnalogSelectionChanged);
+    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotDigitalSelectionChanged);
+    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
+    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnShowIPCPasswordCfg);
+    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
+    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+}
+
+void CDeviceConfig::ConnectExceptionSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetExceptionType);
+    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
+}
+
+void CDeviceConfig::ConnectZeroChannelSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
+            &CDeviceConfig::ZeroChannelSet);
+}
+
+void CDeviceConfig::ConnectAtmSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
+    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnInputModeChanged);
+    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
+            &CDeviceConfig::OnATMTypeChanged);
+    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
+    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
+            &CDeviceConfig::OnClickTransactionSet);
+    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
+}
+
+void CDeviceConfig::ConnectHddSignals()
+{
+    CDeviceConfigForm& f = m_form;
     connect(f.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
     connect(f.m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
     connect(f.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
@@ -288,10 +359,11 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
     connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnShowStorageMode);
-    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetExceptionType);
-    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetExceptionAlarmOutState);
+}
+
+void CDeviceConfig::ConnectFilesSignals()
+{
+    CDeviceConfigForm& f = m_form;
     connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
             &CDeviceConfig::OnRecordFileRadioClick);
     connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
@@ -305,6 +377,11 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::OnSnapshotListClick);
     connect(f.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
     connect(f.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceConfig::OnExportPicture);
+}
+
+void CDeviceConfig::ConnectLogSignals()
+{
+    CDeviceConfigForm& f = m_form;
     connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
     connect(f.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::QueryModeChange);
@@ -312,28 +389,121 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::MainTypeChange);
     connect(f.m_pBtnBackupRemoteLog, &QPushButton::clicked, this,
             &CDeviceConfig::OnClickRemoteLogBackup);
-    connect(f.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
-    connect(f.m_pcomboBox_COM, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::COMChange);
-    connect(f.m_pcomboBox_Model, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::COMWorkModeChange);
-    connect(f.m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
-    connect(f.m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
-    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
-            &CDeviceConfig::ZeroChannelSet);
-    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
-    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnInputModeChanged);
-    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
-            &CDeviceConfig::OnATMTypeChanged);
-    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
-    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
-            &CDeviceConfig::OnClickTransactionSet);
-    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
+}
+
+bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
+{
+    return page >= 0 && page < PAGE_COUNT && m_pageBuilt[std::size_t(page)];
+}
+
+void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
+{
+    // The page is out of sight while its controls are made: they show with it.
+    CComboStyleChangeGate gate;
+    qApp->installEventFilter(&gate);
+    switch (page) {
+    case PAGE_GENERAL:
+        form.Ui_DeviceConfigGeneralPage::setupUi(form.page_General);
+        break;
+    case PAGE_CHANNELS:
+        form.Ui_DeviceConfigChannelsPage::setupUi(form.page_Channels);
+        break;
+    case PAGE_NETWORK:
+        form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
+        break;
+    case PAGE_ALARM:
+        form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
+        break;
+    case PAGE_HDD:
+        form.Ui_DeviceConfigHddPage::setupUi(form.page_HDD);
+        break;
+    case PAGE_EXCEPTION:
+        form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
+        break;
+    case PAGE_FILES:
+        form.Ui_DeviceConfigFilesPage::setupUi(form.page_Files);
+        break;
+    case PAGE_LOG:
+        form.Ui_DeviceConfigLogPage::setupUi(form.page_Log);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
+        break;
+    case PAGE_ATM:
+        form.Ui_DeviceConfigAtmPage::setupUi(form.page_ATM);
+        break;
+    default:
+        break;
+    }
+    qApp->removeEventFilter(&gate);
+}
+
+void CDeviceConfig::BuildPageForm(ConfigPage page)
+{
+    if (page < 0 || page >= PAGE_COUNT || m_pageBuilt[std::size_t(page)])
+        return;
+    m_pageBuilt[std::size_t(page)] = true;
+    SetupPage(m_form, page);
+    switch (page) {
+    case PAGE_GENERAL:
+        InitialControlsGeneral();
+        break;
+    case PAGE_CHANNELS:
+        InitialControlsChannels();
+        ConnectChannelsSignals();
+        break;
+    case PAGE_NETWORK:
+        InitialControlsNetwork();
+        ConnectNetworkSignals();
+        break;
+    case PAGE_ALARM:
+        InitialControlsAlarm();
+        ConnectAlarmSignals();
+        break;
+    case PAGE_HDD:
+        CreateFormatRun();
+        InitialControlsHDD();
+        ConnectHddSignals();
+        break;
+    case PAGE_EXCEPTION:
+        InitialControlsException();
+        ConnectExceptionSignals();
+        break;
+    case PAGE_FILES:
+        CreateFilePage();
+        InitialControlsFiles();
+        ConnectFilesSignals();
+        break;
+    case PAGE_LOG:
+        CreateLogPage();
+        InitialControlsLog();
+        ConnectLogSignals();
+        break;
+    case PAGE_ZERO_CHANNEL:
+        InitialControlsZeroChannel();
+        ConnectZeroChannelSignals();
+        break;
+    case PAGE_ATM:
+        InitialControlsATM();
+        ConnectAtmSignals();
+        // The analysis dialogs open only on a record read from the device.
+        for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
+                                static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
+                                static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
+            button->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    ShowPageHelpText(page);
+    if (m_bOpened)
+        PrepareOpenedPage(page);
 }
 
 void CDeviceConfig::ShowPage(int row)
 {
+    if (row >= 0 && row < PAGE_COUNT)
+        BuildPageForm(ConfigPage(row));
     if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
     UpdateReadNotice();
@@ -343,9 +513,8 @@ void CDeviceConfig::ShowPage(int row)
 
 void CDeviceConfig::BuildPages()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const auto name = [this] { return GetDeviceName(); };
-    const tagSearchPageHost host{this, m_pCalls, m_services.pMessages, name};
 
     tagUpkeepView upkeep;
     upkeep.pUpgradePath = f.m_pcomboBox_Updatefile;
@@ -395,19 +564,34 @@ void CDeviceConfig::BuildPages()
     // A reset the device did not answer may have reset its settings: the pages read again.
     connect(m_pUpkeep, &CDeviceUpkeep::SignalResetUnconfirmed, this,
             [this] { ReadPagesAgain(m_pageReads.AnsweredPages(), Shown::FromDevice); });
+}
 
+tagSearchPageHost CDeviceConfig::SearchPageHost()
+{
+    return {this, m_pCalls, m_services.pMessages, [this] { return GetDeviceName(); }};
+}
+
+void CDeviceConfig::CreateFilePage()
+{
+    CDeviceConfigForm& f = m_form;
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
     fileTexts.noneFound = tr("No file found!");
     fileTexts.unanswered = tr("File search failed!");
     fileTexts.privilege = tr("No query file privilege.");
-    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
+    m_pFilePage = new CRemoteFilePage(SearchPageHost(), RemoteFileViewOf(f), fileTexts);
     m_pFilePage->SetStarted([this] {
         if (DeviceInfo())
             WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
     });
+    connect(m_pFilePage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CDeviceConfig::SetProgressChanged);
+}
 
+void CDeviceConfig::CreateLogPage()
+{
+    CDeviceConfigForm& f = m_form;
     tagRemoteLogTexts logTexts;
     logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
                        {3, tr("Operation")}, {4, tr("Information")}};
@@ -418,9 +602,14 @@ void CDeviceConfig::BuildPages()
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
     logTexts.unanswered = tr("Log search failed!");
-    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
-    ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
+    m_pLogPage = new CRemoteLogPage(SearchPageHost(), RemoteLogViewOf(f), logTexts);
+    connect(m_pLogPage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CDeviceConfig::SetProgressChanged);
+}
 
+void CDeviceConfig::CreateFormatRun()
+{
+    CDeviceConfigForm& f = m_form;
     tagDiskFormatView format = DiskFormatViewOf(f, f.m_plabelFormatHDDNum, GetContentFrame());
     format.formattingText = tr("Formatting HDD ");
     format.busyText = tr("Please wait...");
@@ -607,7 +796,7 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
 
 void CDeviceConfig::PrepareOpenedPages()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const CDeviceTypeAbility& types = m_pData->Types();
     const std::uint16_t type = data.TypeCode();
@@ -630,9 +819,6 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pExportCfgBtn->hide();
     }
     showRow(PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
-    f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
-    f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
-    f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
     showRow(PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
     if (type == 2301)
         showRow(PAGE_OTHER, false);
@@ -645,34 +831,6 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pcomboBox_Model->clear();
         f.m_pcomboBox_Model->addItem(tr("PTZ Mode"), 3);
         f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
-        for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
-                                static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
-                                static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale),
-                                static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
-                                static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
-                                static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn),
-                                static_cast<QWidget*>(f.label_136), static_cast<QWidget*>(f.m_pcomboBox_AlarmInStatus)})
-            widget->hide();
-        f.m_pcomboBox_NICType->setEnabled(false);
-        f.m_plineEdit_DeviceNumber->setEnabled(false);
-    }
-    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
-        f.label_4->hide();
-        f.m_pcomboBox_MainScale->hide();
-        f.label_6->hide();
-        f.m_pcomboBox_SubScale->hide();
-    }
-    if (type == 2301) {
-        f.label_2->hide();
-        f.m_plineEdit_DeviceNumber->hide();
-    }
-    if (type == 200) {
-        f.m_pNFSBtn->hide();
-        f.m_pHDDGroupBtn->hide();
-        f.m_pHDDModBtn->hide();
-    } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
-               && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
-        f.m_pNFSBtn->hide();
     }
     if (type == 200) {
         for (QWidget* widget : {static_cast<QWidget*>(f.label_213), static_cast<QWidget*>(f.line_32),
@@ -680,37 +838,105 @@ void CDeviceConfig::PrepareOpenedPages()
                                 static_cast<QWidget*>(f.m_ppushButton_Update), static_cast<QWidget*>(f.label_254),
                                 static_cast<QWidget*>(f.m_pprogressBar_Update)})
             widget->hide();
-        f.m_pcomboBox_ExceptionType->clear();
-        f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
-        f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
-        f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
     }
     if (data.HasSoftware())
         showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
     else
         showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
-    FillLogMajorTypes();
-    if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
-        if (pAlarm->PIRAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
-        if (pAlarm->wirelessAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
-        if (pAlarm->CallHelpAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+    // The help texts of the first three pages, without their second line.
+    if (type == 2301)
+        f.m_pStatusInfoLabel->setText(FirstLineHelpText(tr("Display device information, ")));
+    // A page built later takes its part when it is built.
+    m_bOpened = true;
+    for (ConfigPage page : kPagesBuiltOnShow) {
+        if (IsPageBuilt(page))
+            PrepareOpenedPage(page);
     }
-    if (type == 2301) {
-        // The help texts of the first three pages, without their second line.
-        const auto label = [](const QString& line) {
-            return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
-                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
-                                  "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
-                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
-                                  "</body></html>")
-                .arg(line.toHtmlEscaped(), QString());
-        };
-        f.m_pStatusInfoLabel->setText(label(tr("Display device information, ")));
-        f.m_pGeneralInfoLabel->setText(label(tr("Configure general parameters of device ")));
-        f.m_pChannelInfoLabel->setText(label(tr("Configure channel parameters of a device ")));
+}
+
+void CDeviceConfig::PrepareOpenedPage(ConfigPage page)
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    const std::uint16_t type = data.TypeCode();
+    switch (page) {
+    case PAGE_GENERAL:
+        if (type == 200) {
+            for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
+                                    static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
+                                    static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale)})
+                widget->hide();
+            f.m_plineEdit_DeviceNumber->setEnabled(false);
+        }
+        if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+            f.label_4->hide();
+            f.m_pcomboBox_MainScale->hide();
+            f.label_6->hide();
+            f.m_pcomboBox_SubScale->hide();
+        }
+        if (type == 2301) {
+            f.label_2->hide();
+            f.m_plineEdit_DeviceNumber->hide();
+            f.m_pGeneralInfoLabel->setText(
+                FirstLineHelpText(tr("Configure general parameters of device ")));
+        }
+        break;
+    case PAGE_CHANNELS: {
+        const CDeviceTypeAbility& types = data.Types();
+        f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
+        f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
+        f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
+        if (type == 2301)
+            f.m_pChannelInfoLabel->setText(
+                FirstLineHelpText(tr("Configure channel parameters of a device ")));
+        break;
+    }
+    case PAGE_HDD:
+        if (type == 200) {
+            f.m_pNFSBtn->hide();
+            f.m_pHDDGroupBtn->hide();
+            f.m_pHDDModBtn->hide();
+        } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
+                   && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
+            f.m_pNFSBtn->hide();
+        }
+        break;
+    case PAGE_LOG:
+        FillLogMajorTypes();
+        break;
+    case PAGE_EXCEPTION:
+        if (type == 200) {
+            f.m_pcomboBox_ExceptionType->clear();
+            f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
+            f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+            f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+        }
+        break;
+    case PAGE_NETWORK:
+        if (type == 200) {
+            for (QWidget* widget : {static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
+                                    static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
+                                    static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn)})
+                widget->hide();
+            f.m_pcomboBox_NICType->setEnabled(false);
+        }
+        break;
+    case PAGE_ALARM:
+        if (type == 200) {
+            f.label_136->hide();
+            f.m_pcomboBox_AlarmInStatus->hide();
+        }
+        if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
+            if (pAlarm->PIRAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
+            if (pAlarm->wirelessAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
+            if (pAlarm->CallHelpAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -851,6 +1077,7 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
+    BuildPageForm(PAGE_GENERAL);
     if (FirstVisit(PAGE_GENERAL))
         ReadPage(PAGE_GENERAL,
                  [](int userID, tagDeviceConfigData& data) {
@@ -862,6 +1089,7 @@ bool CDeviceConfig::ChangePagetoGeneral()
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
+    BuildPageForm(PAGE_CHANNELS);
     if (FirstVisit(PAGE_CHANNELS))
         ReadPage(PAGE_CHANNELS, &CDeviceConfigReader::ReadChannels,
                  [this] { ShowDeviceInfo_Channel(); });
@@ -870,6 +1098,7 @@ bool CDeviceConfig::ChangePagetoChannel()
 
 bool CDeviceConfig::ChangePagetoNetwork()
 {
+    BuildPageForm(PAGE_NETWORK);
     if (FirstVisit(PAGE_NETWORK))
         ReadPage(PAGE_NETWORK, &CDeviceConfigReader::ReadNetwork,
                  [this] { ShowDeviceInfo_Network(); });
@@ -878,6 +1107,7 @@ bool CDeviceConfig::ChangePagetoNetwork()
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
+    BuildPageForm(PAGE_ALARM);
     if (!FirstVisit(PAGE_ALARM))
         return true;
     auto pHoliday = std::make_shared<bool>(false);
@@ -909,6 +1139,7 @@ bool CDeviceConfig::ChangePagetoUser()
 
 bool CDeviceConfig::ChangePagetoHDD()
 {
+    BuildPageForm(PAGE_HDD);
     if (!FirstVisit(PAGE_HDD))
         return true;
     auto pNetDisks = std::make_shared<bool>(true);
@@ -932,6 +1163,7 @@ bool CDeviceConfig::ChangePagetoHDD()
 
 bool CDeviceConfig::ChangePagetoException()
 {
+    BuildPageForm(PAGE_EXCEPTION);
     if (FirstVisit(PAGE_EXCEPTION))
         ReadPage(PAGE_EXCEPTION, &CDeviceConfigReader::ReadException,
                  [this] { ShowDeviceInfo_Exception(); });
@@ -940,6 +1172,7 @@ bool CDeviceConfig::ChangePagetoException()
 
 bool CDeviceConfig::ChangePagetoFiles()
 {
+    BuildPageForm(PAGE_FILES);
     if (!FirstVisit(PAGE_FILES))
         return true;
     PageAnswered(PAGE_FILES);
@@ -949,6 +1182,7 @@ bool CDeviceConfig::ChangePagetoFiles()
 
 bool CDeviceConfig::ChangePagetoLog()
 {
+    BuildPageForm(PAGE_LOG);
     if (!FirstVisit(PAGE_LOG))
         return true;
     PageAnswered(PAGE_LOG);
@@ -993,6 +1227,7 @@ bool CDeviceConfig::ChangePagetoOther()
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
 {
+    BuildPageForm(PAGE_ZERO_CHANNEL);
     if (FirstVisit(PAGE_ZERO_CHANNEL))
         ReadPage(PAGE_ZERO_CHANNEL, &CDeviceConfigReader::ReadZeroChannel,
                  [this] { ShowDeviceInfo_Zero(); });
@@ -1013,6 +1248,7 @@ bool CDeviceConfig::ChangePagetoResourceUsage()
 
 bool CDeviceConfig::ChangePagetoATM()
 {
+    BuildPageForm(PAGE_ATM);
     if (FirstVisit(PAGE_ATM))
         ReadPage(PAGE_ATM, &CDeviceConfigReader::ReadATM, [this] { ShowDeviceInfo_ATM(); });
     return true;
@@ -1369,9 +1605,9 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
 void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
                                bool (CDeviceConfig::*page)())
 {
+    m_form.m_pListWidget->setCurrentRow(row);
     if (row == PAGE_NETWORK)
         m_form.tabWidget->setCurrentIndex(0);
-    m_form.m_pListWidget->setCurrentRow(row);
     ShowPage(row);
     RefuseField(field, text);
     (this->*page)();
@@ -1379,12 +1615,14 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
 
 bool CDeviceConfig::CheckValueValid()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagConfigValueTexts texts;
     texts.generalRead = IsPageRead(PAGE_GENERAL);
-    texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
-    texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
-    texts.deviceName = f.m_plineEdit_DeviceName->text();
+    if (texts.generalRead) {
+        texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
+        texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+        texts.deviceName = f.m_plineEdit_DeviceName->text();
+    }
     texts.networkRead = IsPageRead(PAGE_NETWORK);
     if (texts.networkRead) {
         texts.network = CollectNetwork();
@@ -1396,7 +1634,8 @@ bool CDeviceConfig::CheckValueValid()
     }
     texts.atmChecked = IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
                        && f.m_pcheckBox_EnableATM->isChecked();
-    texts.atmAddress = f.m_plineEdit_IP->text();
+    if (texts.atmChecked)
+        texts.atmAddress = f.m_plineEdit_IP->text();
     texts.dstChecked = IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
     texts.dstStartMonth = f.m_pStartMonthComboBox->currentIndex();
     texts.dstEndMonth = f.m_pEndMonthComboBox->currentIndex();
@@ -1486,8 +1725,10 @@ void CDeviceConfig::ReleaseWorkers()
                 after();
         });
     };
-    m_pLogPage->CancelSearch();
-    m_pFilePage->CancelSearch();
+    if (m_pLogPage != nullptr)
+        m_pLogPage->CancelSearch();
+    if (m_pFilePage != nullptr)
+        m_pFilePage->CancelSearch();
     if (m_pSnapshotThread) {
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();

@@ -28,7 +28,7 @@
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
 class CUiContext;
-class Ui_DeviceWndConfig;
+struct CDeviceConfigForm;
 class CHolidayTempModel;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
@@ -97,7 +97,7 @@ public:
     QString GetDeviceName() const;
     // The device's login the dialog uses: after the device logged in again, the new one.
     int UserID() const;
-    Ui_DeviceWndConfig& Form() { return m_form; }
+    CDeviceConfigForm& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
     Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
     // The page was read and the device answered: it is shown, checked and saved.
@@ -118,12 +118,25 @@ public:
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     // The last save's report (tests and the benchmark).
     const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }
+    // Whether a page's controls are built: the larger pages are built when first shown.
+    bool IsPageBuilt(Vantic::ConfigPage page) const;
+    // Builds a page's controls now (showing the page builds them too).
+    void BuildPageForm(Vantic::ConfigPage page);
+    // Sets up a page's controls that are built when it is first shown into form.
+    static void SetupPage(CDeviceConfigForm& form, Vantic::ConfigPage page);
     CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     CPicturePlayWnd* PictureViewer() const { return m_pPicturePlayWnd; }
-    RemoteFileSearchThread* FileSearchThread() const { return m_pFilePage->SearchThread(); }
-    RemoteLogSearchThread* LogSearchThread() const { return m_pLogPage->SearchThread(); }
-    int FormatRunning() const { return m_pFormat->IsRunning() ? 1 : 0; }
+    // The searches and the format run come with their pages: null before the page is built.
+    RemoteFileSearchThread* FileSearchThread() const
+    {
+        return m_pFilePage != nullptr ? m_pFilePage->SearchThread() : nullptr;
+    }
+    RemoteLogSearchThread* LogSearchThread() const
+    {
+        return m_pLogPage != nullptr ? m_pLogPage->SearchThread() : nullptr;
+    }
+    int FormatRunning() const { return m_pFormat != nullptr && m_pFormat->IsRunning() ? 1 : 0; }
     int UpgradeHandle() const { return m_pUpkeep->UpgradeHandle(); }
     CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
     CDiskFormatRun& FormatRun() const { return *m_pFormat; }
@@ -131,7 +144,7 @@ public:
     static LogTypes LogMinorTypes(int major);
     // What the dialog does to its form before it reads the device: the pages into their
     // stack, a page list as wide as its names, what no device shows taken out.
-    static void PrepareForm(Ui_DeviceWndConfig& form);
+    static void PrepareForm(CDeviceConfigForm& form);
     // The HDD page's table: its titles, each column at least as wide as its title.
     static void SetupHDDTable(CTableView& table);
     // The disks in the HDD page's table as a device of this type shows them; a column
@@ -330,8 +343,24 @@ private:
     void InitialMembers();
     // The pages the configuration dialogs share: upkeep, files, log and the disk format.
     void BuildPages();
+    tagSearchPageHost SearchPageHost();
+    // The Files and Log pages' searches and the HDD page's format run, made with their pages.
+    void CreateFilePage();
+    void CreateLogPage();
+    void CreateFormatRun();
     void ConnectSignals();
+    void ConnectNetworkSignals();
+    void ConnectAlarmSignals();
+    void ConnectChannelsSignals();
+    void ConnectExceptionSignals();
+    void ConnectZeroChannelSignals();
+    void ConnectAtmSignals();
+    void ConnectHddSignals();
+    void ConnectFilesSignals();
+    void ConnectLogSignals();
     void PrepareOpenedPages();
+    // What the opening records change on a page built when it is first shown.
+    void PrepareOpenedPage(Vantic::ConfigPage page);
     bool FirstVisit(Vantic::ConfigPage page);
     // Reads a page's records on a copy of the data; show runs once the device answered with
     // the page's own records, otherwise the page says why it holds nothing.
@@ -386,6 +415,7 @@ private:
     void InitialControlsZeroChannel();
     void InitialControlsATM();
     void InitialControlsHelpTexts();
+    void ShowPageHelpText(Vantic::ConfigPage page);
     void FillLogMajorTypes();
 
     // ---- Status, resource usage and maintenance (DeviceConfigStatus.cpp) ----
@@ -425,8 +455,8 @@ private:
     tagRemoteUserRules UserPageRules();
 
     // The generated form; only this library's sources (and tests) include its header.
-    std::unique_ptr<Ui_DeviceWndConfig> m_pForm;
-    Ui_DeviceWndConfig& m_form;
+    std::unique_ptr<CDeviceConfigForm> m_pForm;
+    CDeviceConfigForm& m_form;
     CUiContext& m_context; // not owned
     tagDeviceConfigServices m_services;
     // The device the dialog configures, followed through its logins.
@@ -435,6 +465,8 @@ private:
     // The page mapping over m_pData.
     Vantic::CDeviceConfigLogic m_logic;
     CPageReads<Vantic::PAGE_COUNT> m_pageReads;
+    std::array<bool, Vantic::PAGE_COUNT> m_pageBuilt{};
+    bool m_bOpened = false; // the opening records were taken
     std::array<QString, Vantic::PAGE_COUNT> m_readFailures;
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     Vantic::tagSaveReport m_lastReport;
@@ -445,6 +477,7 @@ private:
     // The dialog's device calls, in order, behind the busy view (a child).
     CDeviceCallQueue* m_pCalls = nullptr;
     CDeviceUpkeep* m_pUpkeep = nullptr;     // child: reboot, factory reset, upgrade
+    // Made when their pages are built.
     CRemoteFilePage* m_pFilePage = nullptr; // child: the Files page's record search
     CRemoteLogPage* m_pLogPage = nullptr;   // child: the Log page's search
     CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run

@@ -1,7 +1,7 @@
 // The camera order of the zero channel.
 #include "ui/DeviceConfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/Public/Context/UiContext.h"
 #include "ui/RemoteConfigDialogs/ZeroOrder.h"

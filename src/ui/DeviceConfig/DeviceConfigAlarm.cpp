@@ -1,7 +1,7 @@
 // The Alarm page: the device's alarm inputs and outputs, their arming schedules, and the
 // auxiliary (PIR, wireless, emergency) alarms.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
@@ -40,7 +40,7 @@ void CDeviceConfig::CenterOver(QWidget& window) const
 
 void CDeviceConfig::ShowDeviceInfo_Alarm()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     {
         const QSignalBlocker blockIn(f.m_pcomboBox_AlarmIn);
         const QSignalBlocker blockOut(f.m_pcomboBox_AlarmOut);
@@ -83,7 +83,7 @@ void CDeviceConfig::ShowAlarmInAction()
 {
     if (m_shownAlarmIn < 0 || m_shownAlarmIn >= kInputs)
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagAlarmInValues values = m_logic.AlarmIn(m_shownAlarmIn);
     f.m_plineEdit_AlarmInIP->setText(m_logic.AlarmInSource(m_shownAlarmIn));
     f.m_plineEdit_AlarmInName->setText(values.name);
@@ -100,7 +100,7 @@ void CDeviceConfig::ShowAlarmInAction()
 
 void CDeviceConfig::StoreAlarmIn()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagAlarmInValues values;
     values.name = f.m_plineEdit_AlarmInName->text();
     values.contact = CurrentChoice(f.m_pcomboBox_AlarmInStatus);
@@ -121,7 +121,7 @@ void CDeviceConfig::ShowAlarmOutAction()
 {
     if (m_shownAlarmOut < 0 || m_shownAlarmOut >= kOutputs)
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     f.m_plineEdit_AlarmOutIP->setText(m_logic.AlarmOutSource(m_shownAlarmOut));
     SelectByData(f.m_pcomboBox_AlarmOutDelay, m_logic.AlarmOutDelay(m_shownAlarmOut).value_or(-1));
     ShowScheduleName(false);
@@ -143,7 +143,7 @@ void CDeviceConfig::GetAlarmOut(int index)
 
 void CDeviceConfig::ShowAuxAlarmSingle()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagAuxAlarmValues values = m_logic.AuxAlarm(m_shownAuxKind, m_shownWireless);
     if (!values.present)
         return;
@@ -199,7 +199,7 @@ void CDeviceConfig::OnAlarmState()
 
 void CDeviceConfig::SetAlarmInState()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const bool on = f.m_pcheckBox_AlarmInEnable->isChecked();
     f.m_pComboboxAlarmInSchedule->setEnabled(on);
     f.m_ppushButton_AlarmInActionSet->setEnabled(on);

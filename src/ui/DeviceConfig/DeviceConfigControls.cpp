@@ -2,7 +2,7 @@
 // typed, the fixed choice lists with the codes the device expects, the tables' headers,
 // today as the search periods, and the help text at the top of every page.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/RemoteUserPage.h"
 
@@ -53,6 +53,13 @@ void LimitBytes(QLineEdit* edit, int bytes, QObject* owner)
     edit->setValidator(new CRegExpValidator(bytes, QRegularExpression(".*"), owner));
 }
 
+void KeepLineHeight(QWidget& widget)
+{
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    widget.setSizePolicy(policy);
+}
+
 void SetToday(QDateTimeEdit* start, QDateTimeEdit* stop)
 {
     const QDate today = QDate::currentDate();
@@ -73,24 +80,14 @@ void SetupTable(CTableView* table, const QStringList& headers, const QList<int>&
 void CDeviceConfig::InitialControls()
 {
     InitialControlsStatus();
-    InitialControlsGeneral();
-    InitialControlsNetwork();
-    InitialControlsAlarm();
-    InitialControlsException();
-    InitialControlsFiles();
-    InitialControlsLog();
     InitialControlsOther();
-    InitialControlsHDD();
     InitialControlsUser();
-    InitialControlsChannels();
-    InitialControlsZeroChannel();
-    InitialControlsATM();
     InitialControlsHelpTexts();
 }
 
 void CDeviceConfig::InitialControlsStatus()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Status.
     for (QLineEdit* edit : {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber,
                             f.m_plineEdit_HDDNumber, f.m_plineEdit_AlarmInNumber,
@@ -100,16 +97,12 @@ void CDeviceConfig::InitialControlsStatus()
 
 void CDeviceConfig::InitialControlsGeneral()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // General. The form gives these fields an expanding height, and Qt's form layout hands
     // such a field every spare pixel of the page; they keep their line's height instead.
     for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
-                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber),
-                            static_cast<QWidget*>(f.m_ppushButton_zero_settings)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setVerticalPolicy(QSizePolicy::Fixed);
-        widget->setSizePolicy(policy);
-    }
+                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber)})
+        KeepLineHeight(*widget);
     LimitNumber(f.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. ranges from 1 to 255."), this);
     LimitBytes(f.m_plineEdit_DeviceName, 32, this);
     static const ChoiceItem kYesNo[] = {{QT_TR_NOOP("No"), 0}, {QT_TR_NOOP("Yes"), 1}};
@@ -120,7 +113,7 @@ void CDeviceConfig::InitialControlsGeneral()
 
 void CDeviceConfig::InitialControlsNetwork()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Network.
     f.m_plineEdit_MAC->setEnabled(false);
     LimitNumber(f.m_plineEdit_DevicePort, 0, 65535, tr("Device port ranges from 2000 to 65535."),
@@ -147,7 +140,7 @@ void CDeviceConfig::InitialControlsNetwork()
 
 void CDeviceConfig::InitialControlsAlarm()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Alarm.
     f.m_plineEdit_AlarmInIP->setEnabled(false);
     f.m_plineEdit_AlarmOutIP->setEnabled(false);
@@ -172,7 +165,7 @@ void CDeviceConfig::InitialControlsAlarm()
 
 void CDeviceConfig::InitialControlsException()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Exception.
     f.m_pAnalogTreeView->setEnabled(f.m_pExceptioncheckBox_Alarmout->isChecked());
     f.m_pAnalogTreeView->SetColumnCount(1);
@@ -195,7 +188,7 @@ void CDeviceConfig::InitialControlsException()
 
 void CDeviceConfig::InitialControlsFiles()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Files.
     static const ChoiceItem kAttributes[] = {
         {QT_TR_NOOP("All"), 0}, {QT_TR_NOOP("Unlocked"), 1}, {QT_TR_NOOP("Locked"), 2}};
@@ -232,7 +225,7 @@ void CDeviceConfig::InitialControlsFiles()
 
 void CDeviceConfig::InitialControlsLog()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Log.
     static const ChoiceItem kQueryModes[] = {{QT_TR_NOOP("All"), 0},
                                              {QT_TR_NOOP("By Type"), 1},
@@ -261,7 +254,7 @@ void CDeviceConfig::InitialControlsLog()
 
 void CDeviceConfig::InitialControlsOther()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Other.
     static const ChoiceItem kBias[] = {{QT_TR_NOOP("30m"), 30},
                                        {QT_TR_NOOP("60m"), 60},
@@ -300,7 +293,7 @@ void CDeviceConfig::InitialControlsOther()
 
 void CDeviceConfig::InitialControlsHDD()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // HDD.
     f.m_pHDDProgressBar->setRange(0, 100);
     f.m_pHDDModBtn->setEnabled(false);
@@ -324,7 +317,7 @@ void CDeviceConfig::SetupHDDTable(CTableView& table)
 
 void CDeviceConfig::InitialControlsUser()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // User.
     SetupTable(f.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")},
@@ -335,7 +328,7 @@ void CDeviceConfig::InitialControlsUser()
 
 void CDeviceConfig::InitialControlsChannels()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Channels: these act on a selected channel.
     for (QWidget* button : {static_cast<QWidget*>(f.m_pAnalogChannelBtn),
                             static_cast<QWidget*>(f.m_pDigitalModifyBtn),
@@ -347,8 +340,9 @@ void CDeviceConfig::InitialControlsChannels()
 
 void CDeviceConfig::InitialControlsZeroChannel()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Zero channel.
+    KeepLineHeight(*f.m_ppushButton_zero_settings);
     FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
     // The device's bitrate codes 2 to 23, each with its rate in kbit/s.
     static const int kZeroKbps[] = {32,  48,  64,  80,  96,   128,  160,  192,  224,  256,  320,
@@ -374,7 +368,7 @@ void CDeviceConfig::InitialControlsZeroChannel()
 
 void CDeviceConfig::InitialControlsATM()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // ATM.
     LimitNumber(f.m_plineEdit_Port, 0, 65535, tr("Device port ranges from 0 to 65535."), this);
     f.m_plineEdit_IP->setMaxLength(15);
@@ -382,32 +376,61 @@ void CDeviceConfig::InitialControlsATM()
 
 void CDeviceConfig::InitialControlsHelpTexts()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // The help texts.
     f.m_pStatusInfoLabel->setText(
         InfoRichText({tr("Display device information, "),
                   tr("including device type, channel number, HDD number, etc.")}));
-    f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
-                                             tr("(e.g., device name, device number, etc.).")}));
-    f.m_pChannelInfoLabel->setText(InfoRichText(
-        {tr("Configure channel parameters of a device "),
-         tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
-    f.m_pNetworkInfoLabel->setText(
-        InfoRichText({tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
-    f.m_pAlarmInfoLabel->setText(InfoRichText(
-        {tr("Configure alarm input/output parameters "),
-         tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
     f.m_pUserInfoLabel->setText(InfoRichText(
         {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
-    f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
-    f.m_pExceptionInfoLabel->setText(InfoRichText(
-        {tr("Configure the device exception triggered actions for each exception type.")}));
-    f.m_pFileInfoLabel->setText(
-        InfoRichText({tr("Search and view the record files of a device.")}));
-    f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
     f.m_pOtherInfoLabel->setText(InfoRichText({tr("Configure other parameters. ")}));
-    f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
     f.m_pHolidayInfoLabel->setText(InfoRichText({tr("Holiday settings.")}));
     f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
-    f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
+}
+
+void CDeviceConfig::ShowPageHelpText(ConfigPage page)
+{
+    CDeviceConfigForm& f = m_form;
+    switch (page) {
+    case PAGE_GENERAL:
+        f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
+                                                     tr("(e.g., device name, device number, etc.).")}));
+        break;
+    case PAGE_CHANNELS:
+        f.m_pChannelInfoLabel->setText(InfoRichText(
+            {tr("Configure channel parameters of a device "),
+             tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
+        break;
+    case PAGE_HDD:
+        f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
+        break;
+    case PAGE_FILES:
+        f.m_pFileInfoLabel->setText(
+            InfoRichText({tr("Search and view the record files of a device.")}));
+        break;
+    case PAGE_LOG:
+        f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
+        break;
+    case PAGE_EXCEPTION:
+        f.m_pExceptionInfoLabel->setText(InfoRichText(
+            {tr("Configure the device exception triggered actions for each exception type.")}));
+        break;
+    case PAGE_ZERO_CHANNEL:
+        f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
+        break;
+    case PAGE_ATM:
+        f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
+        break;
+    case PAGE_NETWORK:
+        f.m_pNetworkInfoLabel->setText(InfoRichText(
+            {tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
+        break;
+    case PAGE_ALARM:
+        f.m_pAlarmInfoLabel->setText(InfoRichText(
+            {tr("Configure alarm input/output parameters "),
+             tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
+        break;
+    default:
+        break;
+    }
 }

@@ -1,7 +1,7 @@
 // The HDD page: the disks, the storage mode, the RAID switch, deleting invalid disks, and
 // formatting disks one after another with the device's progress.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
@@ -37,7 +37,7 @@ using DeviceConfigUi::SelectByData;
 
 void CDeviceConfig::ShowHDDStorageMode()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const SoftwareCapability& software = data.basic.software;
     const bool groups = !data.HasSoftware() || software.HDgroupConfig;
@@ -104,7 +104,7 @@ void CDeviceConfig::ShowDisks(CTableView& table, const tagDiskList& disks, std::
 
 void CDeviceConfig::ShowDeviceInfo_HDD()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
     const tagHDDLayout layout = m_logic.HDDLayout();
@@ -154,7 +154,7 @@ void CDeviceConfig::OnShowStorageMode(int index)
 {
     if (index < 0)
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const int mode = f.m_pcomboBox_StorageMode->itemData(index).toInt();
     if (mode < 0 || mode > 2)
         return;
@@ -171,7 +171,7 @@ void CDeviceConfig::EnableHDDButton(const QModelIndex&)
 
 void CDeviceConfig::ModifyHDD()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     CTableView* table = f.m_pHDDTreeView;
     const QModelIndex current = table->currentIndex();
     if (!current.isValid())
@@ -452,7 +452,7 @@ void CDeviceConfig::FormatOnTimer()
 
 void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const QString name = GetDeviceName();
     const QStringList notices = CDiskFormatRun::EndNotices(outcome);
     if (outcome.privilegeRefused) {

@@ -2,7 +2,7 @@
 // the network and password of the camera behind a channel.
 #include "ui/DeviceConfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/Public/Context/UiContext.h"
 #include "ui/RemoteConfigDialogs/IPCConfig.h"

@@ -1,7 +1,7 @@
 // The Network page: the interfaces, their work mode on two-port devices, the ports, and
 // the row of network services on its second tab.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/BonjourCfg.h"
@@ -47,7 +47,7 @@ struct tagNicFields
     QLineEdit* mtu;
 };
 
-tagNicFields NicFields(Ui_DeviceWndConfig& f, int nic)
+tagNicFields NicFields(CDeviceConfigForm& f, int nic)
 {
     if (nic == 0)
         return {f.m_pcomboBox_NICType, f.m_plineEdit_IPAddress, f.m_pcheckBox_ObtainAuto,
@@ -93,7 +93,7 @@ bool CDeviceConfig::IsDeviceAddressIPv6() const
 
 void CDeviceConfig::ShowSecondNicControls(bool show)
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     m_bSecondNicShown = show;
     for (QWidget* widget :
          {static_cast<QWidget*>(f.label_234), static_cast<QWidget*>(f.label_206),
@@ -109,7 +109,7 @@ void CDeviceConfig::ShowSecondNicControls(bool show)
 
 void CDeviceConfig::ShowDeviceInfo_Network()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const bool ipv6 = IsDeviceAddressIPv6();
     m_logic.SetAddressIsIPv6(ipv6);
@@ -202,7 +202,7 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int index)
 {
     if (index < 0 || index > 2 || !IsPageRead(PAGE_NETWORK))
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const bool ipv6 = IsDeviceAddressIPv6();
     m_logic.SetAddressIsIPv6(ipv6);
     const bool pppoe = m_logic.NetworkLayout().pppoeOn;
@@ -253,7 +253,7 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int index)
 
 tagNetworkValues CDeviceConfig::CollectNetwork()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagNetworkValues values;
     values.nic[0] = CollectNic(NicFields(f, 0));
     values.nic[1] = CollectNic(NicFields(f, 1));
@@ -344,7 +344,7 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
         ShowInformation(tr("The network settings could not be read from the device."));
         return;
     }
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     CPPPOESettings dialog(m_context, this);
     dialog.SetTitle(tr("PPPOE Settings"));
     const bool dhcp = f.m_pcheckBox_ObtainAuto->isChecked()
@@ -641,7 +641,7 @@ void CDeviceConfig::ShowDSTSettingsDlg()
 
 void CDeviceConfig::OnEnableDSTChecked(int state)
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const bool on = state == Qt::Checked;
     for (QWidget* widget :
          {static_cast<QWidget*>(f.m_pLabelDSTStartTime), static_cast<QWidget*>(f.m_pStartMonthComboBox),

@@ -1,7 +1,7 @@
 // The General, Channels, Zero-channel, Other (serial ports), ATM and Holiday pages: what
 // each shows from its working copies and what its collector stores back.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
@@ -51,7 +51,7 @@ QString HelpText(const QString& first, const QString& second)
 
 void CDeviceConfig::ShowDeviceInfo_General()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagGeneralLayout layout = m_logic.GeneralLayout();
     const tagGeneralValues values = m_logic.General();
     f.m_plineEdit_DeviceName->setText(values.name);
@@ -84,7 +84,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
 
 void CDeviceConfig::SetDeviceInfo_General()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagGeneralValues values;
     values.name = f.m_plineEdit_DeviceName->text();
     values.number = f.m_plineEdit_DeviceNumber->text();
@@ -101,7 +101,7 @@ void CDeviceConfig::SetDeviceInfo_General()
 
 void CDeviceConfig::ShowDeviceInfo_Channel()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     f.m_pAnalogView->clear();
     f.m_pDigitalView->clear();
     f.m_pProManageBtn->setVisible(m_logic.CustomProtocolsOffered());
@@ -188,7 +188,7 @@ void CDeviceConfig::SetAnalogChannel()
 
 void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
     const bool any = !selected.isEmpty();
     f.m_pDigitalModifyBtn->setEnabled(any);
@@ -206,7 +206,7 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
 
 void CDeviceConfig::DeleteIPC()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
     if (selected.isEmpty())
         return;
@@ -275,7 +275,7 @@ void CDeviceConfig::OnRefreshCamera()
 
 void CDeviceConfig::ShowDeviceInfo_Zero()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagZeroChannelValues values = m_logic.ZeroChannel();
     SelectByData(f.m_pcomboBox_zero_coding, values.encoding.value_or(-1));
     SelectByData(f.m_pcomboBox_zero_bitrate, values.bitrate.value_or(-1));
@@ -286,7 +286,7 @@ void CDeviceConfig::ShowDeviceInfo_Zero()
 
 void CDeviceConfig::SetDeviceInfo_Zero()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagZeroChannelValues values;
     values.encoding = CurrentChoice(f.m_pcomboBox_zero_coding);
     values.bitrate = CurrentChoice(f.m_pcomboBox_zero_bitrate);
@@ -300,7 +300,7 @@ void CDeviceConfig::SetDeviceInfo_Zero()
 
 void CDeviceConfig::ShowDeviceInfo_Other()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const bool remote = m_pData->TypeCode() == 31;
     for (QWidget* widget : {static_cast<QWidget*>(f.plabelRemoteSet),
                             static_cast<QWidget*>(f.plineRemoteSet),
@@ -321,7 +321,7 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
 {
     if (!CDeviceConfigLogic::IsSerialPort(iCOM))
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagSerialPortValues values = m_logic.SerialPort(iCOM);
     SelectByData(f.m_pcomboBox_bps, values.baud.value_or(-1));
     SelectByData(f.m_pcomboBox_Databits, values.dataBits.value_or(-1));
@@ -356,7 +356,7 @@ void CDeviceConfig::COMChange()
 void CDeviceConfig::COMWorkModeChange()
 {
     const bool lineSettings = m_form.m_pcomboBox_Model->currentData().toInt() != 3;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),
                             static_cast<QWidget*>(f.m_pcomboBox_Databits),
                             static_cast<QWidget*>(f.m_pcomboBox_Stopbits),
@@ -367,7 +367,7 @@ void CDeviceConfig::COMWorkModeChange()
 
 void CDeviceConfig::SetDeviceInfo_Other()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagSerialPortValues values;
     values.baud = CurrentChoice(f.m_pcomboBox_bps);
     values.dataBits = CurrentChoice(f.m_pcomboBox_Databits);
@@ -382,7 +382,7 @@ void CDeviceConfig::SetDeviceInfo_Other()
 
 void CDeviceConfig::ShowDeviceInfo_ATM()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagAtmValues values = m_logic.Atm();
     f.m_pcomboBox_ATM_Num->clear();
     f.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
@@ -399,7 +399,7 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
 
 void CDeviceConfig::OnSetATMEnable()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const bool on = f.m_pcheckBox_EnableATM->isChecked();
     f.m_pcomboBox_InputMode->setEnabled(on);
     f.m_pcomboBox_ATM_Type->setEnabled(on);
@@ -420,7 +420,7 @@ void CDeviceConfig::OnInputModeChanged(int mode)
 {
     if (!IsPageRead(PAGE_ATM))
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagAtmValues values = m_logic.Atm();
     f.m_plineEdit_IP->clear();
     f.m_plineEdit_Port->clear();
@@ -497,7 +497,7 @@ void CDeviceConfig::OnClickChannelSet()
 
 void CDeviceConfig::SetDeviceInfo_ATM()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     m_logic.SetAtm(f.m_pcheckBox_EnableATM->isChecked(), f.m_pcomboBox_InputMode->currentIndex(),
                    f.m_plineEdit_IP->text(), f.m_plineEdit_Port->text(),
                    CurrentChoice(f.m_pcomboBox_ATM_Type));

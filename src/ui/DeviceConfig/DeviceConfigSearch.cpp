@@ -1,7 +1,7 @@
 // The Files page (record files and stored pictures of the device, with the player and the
 // picture viewer) and the Log page (the device's own log, and its export to XML).
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/RemoteConfigDialogs/ExportPicture.h"
@@ -221,7 +221,7 @@ void CDeviceConfig::ShowFileKindChoice(bool show)
 
 void CDeviceConfig::FillFileChannels()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagDeviceConfigData& data = *m_pData;
     for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBoxChannel),
                            static_cast<QComboBox*>(f.m_pSnapshotChannelCmb)}) {
@@ -240,7 +240,7 @@ void CDeviceConfig::FillFileChannels()
 
 void CDeviceConfig::ShowDeviceInfo_File()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
     ShowFileKindChoice(m_pData->Types().SupportsPictureFiles(type));
@@ -294,7 +294,7 @@ bool CDeviceConfig::IsSearchingPictures() const
 
 void CDeviceConfig::OnSnapshotSearchClick()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     if (!m_pSnapshotThread || m_pSnapshotThread->isRunning())
         return;
     f.m_pSnapshotFileList->ClearAll();

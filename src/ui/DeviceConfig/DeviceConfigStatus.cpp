@@ -1,7 +1,7 @@
 // The Status and Resource pages, and the upkeep of the bottom row and the Other page:
 // reboot, factory settings, configuration file import and export, firmware upgrade.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
@@ -40,7 +40,7 @@ constexpr std::size_t kConfigPathBytes = 255;
 
 void CDeviceConfig::ShowDeviceInfo_Status()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagDeviceStatus status = m_logic.Status();
     f.m_plineEdit_DeviceType->setText(status.typeName);
     f.m_plineEdit_ChannelNumber->setText(status.analogChannels);

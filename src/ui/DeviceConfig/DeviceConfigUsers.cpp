@@ -1,7 +1,7 @@
 // The User page (the device's own accounts) and the Exception page (what the device does
 // on each kind of exception).
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
@@ -69,7 +69,7 @@ tagRemoteUserRules CDeviceConfig::UserPageRules()
 
 void CDeviceConfig::ShowDeviceInfo_User()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // The stored levels are shown as they are; only an edited entry is ever written.
     m_bGuestMode = m_logic.GuestAccounts();
     f.m_pUserTreeView->ClearAll();
@@ -93,7 +93,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
 
 void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const QModelIndex current = f.m_pUserTreeView->currentIndex();
     if (!current.isValid())
         return;
@@ -130,7 +130,7 @@ void CDeviceConfig::DeleteRemoteUser()
 
 void CDeviceConfig::ShowDeviceInfo_Exception()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     m_localOutputRows = 0;
     m_ipOutputRows = 0;
@@ -164,7 +164,7 @@ void CDeviceConfig::ShowExceptionAction()
 {
     if (!CDeviceConfigLogic::IsExceptionType(m_shownException))
         return;
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const tagExceptionAction action = m_logic.ExceptionAction(m_shownException);
     f.m_pExceptioncheckBox_Upcenter->setEnabled(
         CDeviceConfigLogic::ExceptionMayUpload(m_shownException));
@@ -183,7 +183,7 @@ void CDeviceConfig::ShowExceptionAction()
 
 void CDeviceConfig::StoreExceptionAction()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagExceptionAction action;
     action.audio = f.m_pExceptioncheckBox_Audio->isChecked();
     action.upload = f.m_pExceptioncheckBox_Upcenter->isChecked();

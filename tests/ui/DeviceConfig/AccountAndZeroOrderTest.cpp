@@ -177,7 +177,7 @@ TEST_F(RemoteUserTest, AnAccountAddedAndAnotherChangedOnTheUserPageAreSavedByteE
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
     ASSERT_TRUE(Visit(PAGE_USER));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pUserAddBtn->isEnabled());
     const auto before = Stored<UserTable::kBytes>(DeviceRecord::Users);
 

@@ -187,7 +187,7 @@ TEST_F(AlarmActionTest, ALinkageEditedFromTheAlarmPageReachesTheDeviceOnSave)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_ALARM));
-    Ui_DeviceWndConfig& page = pDialog->Form();
+    CDeviceConfigForm& page = pDialog->Form();
     page.m_pcomboBox_AlarmIn->setCurrentIndex(page.m_pcomboBox_AlarmIn->findData(0));
     page.m_pcheckBox_AlarmInEnable->setChecked(true);
     ASSERT_TRUE(page.m_ppushButton_AlarmInActionSet->isEnabled());

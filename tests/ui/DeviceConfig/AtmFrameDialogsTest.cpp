@@ -344,7 +344,7 @@ protected:
     }
 
     // The dialog of the ATM recorder on its ATM page.
-    Ui_DeviceWndConfig* AtmPage()
+    CDeviceConfigForm* AtmPage()
     {
         if (Open("DVR-A") == nullptr || !Visit(PAGE_ATM))
             return nullptr;
@@ -366,7 +366,7 @@ protected:
 
 TEST_F(AtmFrameDialogsTest, EachDialogOpensFromItsButtonRefusesAtItsFieldsAndOnlyItsEditsAreSaved)
 {
-    Ui_DeviceWndConfig* page = AtmPage();
+    CDeviceConfigForm* page = AtmPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_pcomboBox_ATM_Type->currentText(), "Customize");
     for (QPushButton* button : {page->m_pButton_Packet_Set, page->m_pButton_Transaction_Set,
@@ -516,7 +516,7 @@ TEST_F(AtmFrameDialogsTest, UneditedDialogsLeaveEveryByteAndCancelDropsTheEdits)
     ASSERT_NE(DLK_SetAtmFrameFormat_V30(userID, 0, stored.data()), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
     ASSERT_TRUE(Visit(PAGE_ATM));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     const int writes = Calls("DVR-A", "set:65540");
 
     std::vector<int> results;
@@ -552,7 +552,7 @@ TEST_F(AtmFrameDialogsTest, UneditedDialogsLeaveEveryByteAndCancelDropsTheEdits)
 TEST_F(AtmFrameDialogsTest, ARefusedReadKeepsTheDialogsShutAndARefusedWriteIsSentAgain)
 {
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-A", "get:65540", DLK_ERR_NOT_SUPPORTED, 1));
-    Ui_DeviceWndConfig* page = AtmPage();
+    CDeviceConfigForm* page = AtmPage();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->m_pButton_Packet_Set->isEnabled());
     EXPECT_FALSE(page->m_pButton_Channel_Set->isEnabled());
@@ -579,7 +579,7 @@ TEST_F(AtmFrameDialogsTest, ARefusedReadKeepsTheDialogsShutAndARefusedWriteIsSen
 TEST_F(AtmFrameDialogsTest, AStalledDeviceKeepsTheWindowPaintingWhileThePageReadsAndSaves)
 {
     ASSERT_NE(Open("DVR-A"), nullptr);
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-A", "get:65540", true));
     {
         CEventLoopGapProbe probe;

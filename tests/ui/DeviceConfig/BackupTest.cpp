@@ -91,7 +91,7 @@ TEST_F(BackupTest, TheLogOfTheCheckedDisksIsCopiedWithItsProgress)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pLogBackupBtn->isEnabled());
     CTableView* disks = page.m_pHDDTreeView;
     ASSERT_EQ(disks->GetRowCount(), 2);

@@ -59,7 +59,7 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_GENERAL));
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     f.m_plineEdit_HttpPort->setText("8080");
     const auto notices = CollectNotices();
@@ -105,7 +105,7 @@ TEST_F(DeviceConfigCancelTest, ACallCancelledBeforeItLeftNeverReachesTheDevice)
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_GENERAL));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     struct Case
     {
         const char* name;

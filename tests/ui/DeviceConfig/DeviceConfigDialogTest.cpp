@@ -20,7 +20,7 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pStackedWidget->currentIndex(), PAGE_STATUS);
     EXPECT_EQ(f.m_plineEdit_ChannelNumber->text(), "16");
     EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TCFG0194");
@@ -48,6 +48,48 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
     ASSERT_NE(pAgain, nullptr);
     ASSERT_TRUE(Visit(PAGE_GENERAL));
     EXPECT_EQ(pAgain->Form().m_plineEdit_DeviceName->text(), "Lobby recorder");
+}
+
+// The dialog opens with its Status page's controls; a settings page gets its controls, set
+// up and showing what the device holds, when it is first shown, and keeps them.
+TEST_F(DeviceConfigDialogTest, APagesControlsAreBuiltWhenItIsFirstShown)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    CDeviceConfigForm& f = pDialog->Form();
+    EXPECT_TRUE(pDialog->IsPageBuilt(PAGE_STATUS));
+    for (ConfigPage page : {PAGE_GENERAL, PAGE_CHANNELS, PAGE_NETWORK, PAGE_ALARM, PAGE_HDD,
+                            PAGE_EXCEPTION, PAGE_FILES, PAGE_LOG, PAGE_ZERO_CHANNEL, PAGE_ATM}) {
+        EXPECT_FALSE(pDialog->IsPageBuilt(page)) << page;
+        EXPECT_TRUE(f.m_pStackedWidget->widget(page)->children().isEmpty()) << page;
+    }
+    EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay, nullptr);
+    EXPECT_EQ(pDialog->LogSearchThread(), nullptr);
+
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(pDialog->IsPageBuilt(PAGE_ALARM));
+    ASSERT_NE(f.m_pcomboBox_AlarmOutDelay, nullptr);
+    EXPECT_TRUE(f.m_pcomboBox_AlarmOutDelay->isVisibleTo(pDialog));
+    EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay->count(), 8);
+    const int inputs = int(pDialog->Logic().AlarmInputs().size());
+    EXPECT_GE(inputs, 4);
+    EXPECT_EQ(f.m_pcomboBox_AlarmIn->count(), inputs);
+    EXPECT_EQ(f.m_pcomboBox_AlarmOut->count(), int(pDialog->Logic().AlarmOutputs().size()));
+    EXPECT_FALSE(f.m_pAlarmInfoLabel->text().isEmpty());
+    EXPECT_FALSE(pDialog->IsPageBuilt(PAGE_NETWORK));
+
+    // Shown again, the page is the one built before, with its items once.
+    QComboBox* const pDelay = f.m_pcomboBox_AlarmOutDelay;
+    ASSERT_TRUE(Visit(PAGE_STATUS));
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay, pDelay);
+    EXPECT_EQ(pDelay->count(), 8);
+    EXPECT_EQ(f.m_pcomboBox_AlarmIn->count(), inputs);
+
+    // The Log page comes with its search and the major types the device's type offers.
+    ASSERT_TRUE(Visit(PAGE_LOG));
+    EXPECT_NE(pDialog->LogSearchThread(), nullptr);
+    EXPECT_GT(f.m_pMainTypecomboBox->count(), 1);
 }
 
 TEST_F(DeviceConfigDialogTest, VisitingEveryPageAndSavingWritesNothing)

@@ -6,7 +6,7 @@
 #include "../DeviceManage/DeviceManageFixture.h"
 
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"

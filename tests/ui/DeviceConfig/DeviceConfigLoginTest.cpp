@@ -59,7 +59,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     // The pages are read before: none is read again, which would hand the dialog the login.
     for (ConfigPage page : {PAGE_CHANNELS, PAGE_NETWORK, PAGE_HDD, PAGE_FILES, PAGE_LOG, PAGE_OTHER})
         ASSERT_TRUE(Visit(page));

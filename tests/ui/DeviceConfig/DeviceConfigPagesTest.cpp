@@ -50,7 +50,7 @@ TEST_F(DeviceConfigPagesTest, NetworkPortsOfASinglePortCameraAskForAReboot)
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_plineEdit_HttpPort->text(), "80");
     EXPECT_FALSE(f.m_pNetWorkModeComboBox->isVisibleTo(pDialog));
     const auto before = Stored<NetRecord::kBytes>(DeviceRecord::Network);
@@ -79,7 +79,7 @@ TEST_F(DeviceConfigPagesTest, TwoPortRecorderWritesItsPortsInTheMultiAddressReco
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pNetWorkModeComboBox->currentIndex(), 2);
     // The second port's column applies even while another tab is on screen.
     f.tabWidget->setCurrentIndex(1);
@@ -110,7 +110,7 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_ALARM));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     // The first input of the first IP camera: number 32, its source the camera's address.
     const int item = f.m_pcomboBox_AlarmIn->findData(32);
     ASSERT_GE(item, 0);
@@ -157,7 +157,7 @@ TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARe
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_ALARM));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     // The first run of the editor makes the template (its third, Monday 04:00 to 12:00 as
     // drawn); every run then takes it.
     bool made = false;
@@ -224,7 +224,7 @@ TEST_F(DeviceConfigPagesTest, AuxiliaryAlarmsShowAndStoreTheFirstEntryOfTheirKin
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_ALARM));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     f.m_pcomboBox_AlarmType->setCurrentIndex(f.m_pcomboBox_AlarmType->findData(1));
     EXPECT_EQ(f.m_plineEdit_AlarmName->text(), "PIR Lobby");
     f.m_plineEdit_AlarmName->setText("PIR Hall");
@@ -250,7 +250,7 @@ TEST_F(DeviceConfigPagesTest, ExceptionPageKeepsTheBitsAndSwitchesItDoesNotShow)
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_EXCEPTION));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_TRUE(f.m_pExceptioncheckBox_Audio->isChecked());
     EXPECT_TRUE(f.m_pExceptioncheckBox_Alarmout->isChecked());
     EXPECT_TRUE(f.m_pAnalogTreeView->isEnabled());
@@ -268,7 +268,7 @@ TEST_F(DeviceConfigPagesTest, UsersAreDeletedByTheAdministratorAndAnOperatorSees
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_USER));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     CTableView* table = f.m_pUserTreeView;
     ASSERT_EQ(table->RowCount(), 2);
     EXPECT_EQ(table->GetItemText(0, 1), "Administrator");
@@ -301,7 +301,7 @@ TEST_F(DeviceConfigPagesTest, AnOperatorAccountSeesItselfAndMayNotSave)
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_USER));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_EQ(f.m_pUserTreeView->RowCount(), 1);
     EXPECT_EQ(f.m_pUserTreeView->GetItemText(0, 0), "viewer");
     EXPECT_FALSE(f.m_pUserRemoveBtn->isEnabled());
@@ -321,7 +321,7 @@ TEST_F(DeviceConfigPagesTest, StorageModeChosenOnTheDiskPageIsSavedFromAnotherPa
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pHDDTreeView->RowCount(), 2);
     Choose(f.m_pcomboBox_StorageMode, 1);
     ASSERT_TRUE(Visit(PAGE_GENERAL));
@@ -346,7 +346,7 @@ TEST_F(DeviceConfigPagesTest, SerialZeroChannelAndChannelPagesRoundTrip)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     CModalDriver driver(Answer(false));
 
     // Other: the serial settings are off screen but still travel.
@@ -385,7 +385,7 @@ TEST_F(DeviceConfigPagesTest, DeletingAnIPChannelAndRefreshSendTheQueuedCameraCh
 {
     CDeviceConfig* pDialog = Open("NVR-C");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     ASSERT_EQ(f.m_pDigitalView->count(), 4);
     // Changes queued as the camera dialogs leave them; the camera checks the old password.
@@ -432,7 +432,7 @@ TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
     ASSERT_TRUE(!m_hDevice.Empty() && m_hDevice->Login());
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     CModalDriver driver(Answer(true));
     f.m_pDigitalView->setCurrentRow(0);
@@ -472,7 +472,7 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     const auto net = Stored<NetRecord::kBytes>(DeviceRecord::Network);
     ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:1000", DLK_ERR_NO_RIGHT, 1));
     ASSERT_TRUE(Visit(PAGE_NETWORK));
@@ -529,7 +529,7 @@ TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnsw
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", DLK_ERR_NO_RIGHT, -1));
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     EXPECT_FALSE(pDialog->IsPageRead(PAGE_CHANNELS));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
@@ -553,7 +553,7 @@ TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnsw
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", 23, -1));
     pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& g = pDialog->Form();
+    CDeviceConfigForm& g = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
@@ -579,7 +579,7 @@ TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollow
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1006", DLK_ERR_NO_RIGHT, 2));
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_USER));
     EXPECT_FALSE(pDialog->IsPageRead(PAGE_USER));
     EXPECT_FALSE(pDialog->ReadNotice()->Text().isEmpty());

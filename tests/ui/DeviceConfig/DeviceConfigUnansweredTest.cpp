@@ -22,7 +22,7 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_GENERAL));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     const auto notices = CollectNotices();
     pDialog->Calls().SetTimeoutMs(500);
@@ -125,7 +125,7 @@ TEST_F(DeviceConfigUnansweredTest, AReadThatEndsUnansweredSaysWhy)
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     pDialog->Calls().SetTimeoutMs(300);
     const auto notices = CollectNotices();
     struct Case

@@ -48,7 +48,7 @@ TEST_F(DeviceConfigUpkeepTest, RecordFilesArriveInBatchesOfFiftyAndOnePlays)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_FILES));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     // Camera 01, the whole of yesterday: a file every twelve minutes.
     f.m_pcomboBoxChannel->setCurrentIndex(0);
     const QDate yesterday = QDate::currentDate().addDays(-1);
@@ -83,7 +83,7 @@ TEST_F(DeviceConfigUpkeepTest, ARecordFileSearchThatNeverEndsIsGivenUp)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_FILES));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     pDialog->FileSearchThread()->SetSearchingLimitMs(300);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
     HideNotices();
@@ -105,7 +105,7 @@ TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_LOG));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     const QDateTime now = QDateTime::currentDateTime();
     f.m_pLogStartDateTimeEdit->setDateTime(now.addDays(-1));
     f.m_pLogStopDateTimeEdit->setDateTime(now);
@@ -154,7 +154,7 @@ TEST_F(DeviceConfigUpkeepTest, TheDiskAndLogTablesShowTheirHeadersWhole)
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
     ASSERT_TRUE(Visit(PAGE_LOG));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ((ClippedHeaders(f.m_pHDDTreeView) + ClippedHeaders(f.m_pLogTreeView)).join(", "), "");
 }
 
@@ -183,7 +183,7 @@ TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     CTableView* table = f.m_pHDDTreeView;
     ASSERT_EQ(table->RowCount(), 2);
     table->SetItemCheckState(1, 0, true);
@@ -252,7 +252,7 @@ TEST_F(DeviceConfigUpkeepTest, UpgradeRefusesAForeignFileAndInstallsItsOwn)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_OTHER));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     QTemporaryDir folder;
     const auto writeFile = [&folder](const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));

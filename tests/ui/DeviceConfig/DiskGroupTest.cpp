@@ -97,11 +97,11 @@ class DiskGroupTest : public CDeviceConfigTest
 {
 protected:
     // The recorder's disk page in the group storage mode.
-    Ui_DeviceWndConfig& OpenDiskPage(int userID, int storageMode)
+    CDeviceConfigForm& OpenDiskPage(int userID, int storageMode)
     {
         EXPECT_NE(OpenFor(userID), nullptr);
         EXPECT_TRUE(Visit(PAGE_HDD));
-        Ui_DeviceWndConfig& page = m_pDialog->Form();
+        CDeviceConfigForm& page = m_pDialog->Form();
         page.m_pcomboBox_StorageMode->setCurrentIndex(
             page.m_pcomboBox_StorageMode->findData(storageMode));
         return page;
@@ -117,7 +117,7 @@ TEST_F(DiskGroupTest, MarksOfEachGroupAreKeptAcrossSwitchesAndOnlyTheirBytesAreW
     SetU8(seeded.data(), ChannelByte(0, 1), 1);
     SetU8(seeded.data(), ChannelByte(1, 32), 1); // IP Camera 01 (first IP channel 33)
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::DiskGroups, 0, seeded), 0);
-    Ui_DeviceWndConfig& page = OpenDiskPage(userID, 0);
+    CDeviceConfigForm& page = OpenDiskPage(userID, 0);
     ASSERT_TRUE(page.m_pHDDGroupBtn->isEnabled());
 
     int result = -1;
@@ -167,7 +167,7 @@ TEST_F(DiskGroupTest, MarksOfEachGroupAreKeptAcrossSwitchesAndOnlyTheirBytesAreW
 TEST_F(DiskGroupTest, ACancelledGroupEditWritesNothing)
 {
     ASSERT_GE(LoginSite("DVR-H"), 0);
-    Ui_DeviceWndConfig& page = OpenDiskPage(m_hDevice->GetUserID(), 0);
+    CDeviceConfigForm& page = OpenDiskPage(m_hDevice->GetUserID(), 0);
     const int writesBefore = Calls("DVR-H", "set:1057");
     CModalDriver driver([&](QWidget* modal) {
         auto* editor = qobject_cast<CHDDGroupAttribute*>(modal);
@@ -198,7 +198,7 @@ TEST_F(DiskGroupTest, ADiskTakesItsGroupAndAttributeAndTheGroupsFollow)
         SCOPED_TRACE(c.storageMode);
         const auto disksBefore = Stored<DiskTable::kBytes>(DeviceRecord::Disks);
         const auto groupsBefore = Stored<DiskGroupTable::kBytes>(DeviceRecord::DiskGroups);
-        Ui_DeviceWndConfig& page = OpenDiskPage(userID, c.storageMode);
+        CDeviceConfigForm& page = OpenDiskPage(userID, c.storageMode);
         CTableView* disks = page.m_pHDDTreeView;
         ASSERT_EQ(disks->GetRowCount(), 2);
         disks->SetItemCheckState(0, 0, true);

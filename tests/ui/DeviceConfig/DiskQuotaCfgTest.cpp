@@ -112,7 +112,7 @@ TEST_F(DiskQuotaCfgTest, QuotasEditedFromTheDiskPageFitTheDisksAndOnlyEditedChan
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::DiskQuota, 3, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(1));
     ASSERT_TRUE(page.m_pQuotaBtn->isEnabled());
     const std::shared_ptr<QStringList> notices = CollectNotices();
@@ -162,7 +162,7 @@ TEST_F(DiskQuotaCfgTest, ACancelledQuotaEditLeavesTheWorkingCopy)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(1));
     const int writesBefore = Calls("DVR-H", "set:1279");
     CModalDriver driver([&](QWidget* modal) {

@@ -97,7 +97,7 @@ TEST_F(DrawFrameTest, SharesMovedInTheDialogAreWrittenWithThePage)
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::DrawFrame, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(2));
     ASSERT_TRUE(page.m_pDrawFrameBtn->isEnabled());
 

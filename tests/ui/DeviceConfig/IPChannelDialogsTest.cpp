@@ -333,7 +333,7 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     // The Files page was visited first: its channel lists take the new channel too.
     ASSERT_TRUE(Visit(PAGE_FILES));
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pDigitalAddBtn->isEnabled());
     const int rows = page.m_pDigitalView->count();
     const ConfigBlock<IPParams::kBytes> before = StoredIP();
@@ -459,7 +459,7 @@ TEST_F(IPChannelDialogsTest, CameraAddressAndPasswordChangesReachTheCameraAtOnce
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pDigitalView->setCurrentRow(0);
     ASSERT_TRUE(page.m_pIPCNetCfgBtn->isEnabled());
     const std::string oldPassword =
@@ -511,7 +511,7 @@ TEST_F(IPChannelDialogsTest, CustomProtocolsEditedFromThePageAreWrittenOnSave)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pProManageBtn->isEnabled());
     const auto before = Stored<CustomProtocol::kBytes>(DeviceRecord::CustomProtocols);
     QStringList seen;

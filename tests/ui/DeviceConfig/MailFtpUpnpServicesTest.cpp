@@ -221,7 +221,7 @@ TEST_F(MailFtpUpnpServicesTest, RecordsTheDeviceRefusedOrNeverGaveSaySoInsteadOf
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
     const auto notices = CollectNotices();
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_FALSE(RunDialog<CEmailSettings>(
         f.pEmailBtn, [](CEmailSettings& dialog) { dialog.CancelButton()->click(); }, 500));
     EXPECT_FALSE(RunDialog<CFTPSettings>(
@@ -301,7 +301,7 @@ TEST_F(MailFtpUpnpServicesTest, DnsAlarmHostAndPppoeTravelInTheNetworkBlock)
 {
     CDeviceConfig* pDialog = OpenNetwork();
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.pAdvanceBtn->isEnabled());
     ASSERT_TRUE(f.pPPOEBtn->isEnabled());
     // The two-port recorder keeps its addresses in the multi-address record.
@@ -354,7 +354,7 @@ TEST_F(MailFtpUpnpServicesTest, PppoeOfAOnePortDeviceTravelsInItsNetworkRecord)
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_FALSE(IsMultiInterfaceDevice(pDialog->Data()));
     ASSERT_TRUE(f.pPPOEBtn->isEnabled());
     const auto before = Stored<NetRecord::kBytes>(DeviceRecord::Network);

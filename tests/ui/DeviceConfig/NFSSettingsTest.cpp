@@ -128,7 +128,7 @@ TEST_F(NFSSettingsTest, ARefusalKeepsTheDialogOpenAndAnAcceptedEditIsWrittenWith
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::NetDisks, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pNFSBtn->isEnabled());
 
     int result = -1;

@@ -44,7 +44,7 @@ TEST_F(NetworkServicesTest, NtpEditedInItsDialogReachesTheDeviceAndIsReadBack)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.pNTPBtn->isEnabled());
     const auto before = Stored<NtpRecord::kBytes>(DeviceRecord::NTP);
     const int writes = Calls("DVR-H", "set:225");

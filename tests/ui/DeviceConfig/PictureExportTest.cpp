@@ -172,7 +172,7 @@ TEST_F(PictureExportTest, ThePicturePageExportsIntoItsOwnChannelsFolder)
     CDeviceConfig* pDialog = OpenFor(m_userID);
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_FILES));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     f.m_pSnapshotFileRadio->click();
     // The record page looks at the second camera, the picture page at the first.
     ASSERT_GE(f.m_pcomboBoxChannel->count(), 2);

@@ -51,7 +51,7 @@ TEST_F(PortUsageTest, PortJobsSetFromTheDiskPageReachTheDeviceOnSave)
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::PortUsage, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
     ASSERT_TRUE(Visit(PAGE_HDD));
-    Ui_DeviceWndConfig& page = m_pDialog->Form();
+    CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pSATASASConfigBtn->isVisibleTo(m_pDialog.get()));
 
     int result = -1;

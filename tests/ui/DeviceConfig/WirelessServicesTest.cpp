@@ -36,7 +36,7 @@ TEST_F(WirelessServicesTest, DstEditedInItsDialogReachesTheDeviceAndIsReadBack)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pBtnDST->isVisible());
     ASSERT_TRUE(f.m_pBtnDST->isEnabled());
     const auto before = Stored<DstRecord::kBytes>(DeviceRecord::DST);
@@ -91,7 +91,7 @@ TEST_F(WirelessServicesTest, WifiPicksASeenNetworkAndSavesWhatWasEdited)
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pWifiBtn->isVisible());
     ASSERT_TRUE(f.m_pWifiBtn->isEnabled());
     const auto before = Stored<WifiRecord::kBytes>(DeviceRecord::Wifi);
@@ -257,7 +257,7 @@ TEST_F(WirelessServicesTest, SnmpRefusesAtItsFieldThenSavesOnlyWhatWasEdited)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pSnmpBtn->isVisible());
     ASSERT_TRUE(f.m_pSnmpBtn->isEnabled());
     const auto before = Stored<S::kBytes>(DeviceRecord::Snmp);
@@ -314,18 +314,18 @@ TEST_F(WirelessServicesTest, ARecordTheDeviceDidNotGiveOpensNoDialog)
     {
         const char* device;
         const char* read; // refused at every read, for a reason other than "not supported"
-        CPushButton* Ui_DeviceWndConfig::*button;
+        CPushButton* CDeviceConfigForm::*button;
         const char* notice;
     };
     const Case cases[] = {
-        {"DVR-H", "get:1114", &Ui_DeviceWndConfig::m_pSnmpBtn,
+        {"DVR-H", "get:1114", &CDeviceConfigForm::m_pSnmpBtn,
          "The SNMP settings could not be read from the device."},
-        {"DVR-H", "get:128", &Ui_DeviceWndConfig::m_pBtnDST,
+        {"DVR-H", "get:128", &CDeviceConfigForm::m_pBtnDST,
          "The DST settings could not be read from the device."},
         // The DDNS dialog reads again as it opens: both reads refused.
-        {"DVR-H", "get:1010", &Ui_DeviceWndConfig::pDDNSBtn,
+        {"DVR-H", "get:1010", &CDeviceConfigForm::pDDNSBtn,
          "The DDNS settings could not be read from the device."},
-        {"IPC-E", "get:307", &Ui_DeviceWndConfig::m_pWifiBtn,
+        {"IPC-E", "get:307", &CDeviceConfigForm::m_pWifiBtn,
          "The Wi-Fi settings could not be read from the device."},
     };
     const char* loggedIn = "";
