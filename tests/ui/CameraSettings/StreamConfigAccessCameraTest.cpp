@@ -16,8 +16,6 @@
 
 #include <devlink/DevlinkLongConfig.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -86,11 +84,7 @@ protected:
     }
     static int CallCount(const QString& key)
     {
-        for (const QJsonValue& device : Site().Simulator().Status().value("devices").toArray()) {
-            if (device.toObject().value("name").toString() == kDevice)
-                return device.toObject().value("calls").toObject().value(key).toInt(0);
-        }
-        return -1;
+        return Site().Simulator().Calls(QLatin1String(kDevice), key);
     }
     // The notices after the first save's own "Save successful.", which may come before or
     // after the camera's first report.

@@ -23,8 +23,6 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -61,12 +59,7 @@ protected:
     // How many calls of a key the device has held so far ("held:<key>").
     static int Held(const QString& key)
     {
-        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
-            const QJsonObject device = entry.toObject();
-            if (device.value("name").toString() == QLatin1String("DVR-1"))
-                return device.value("calls").toObject().value(key).toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QStringLiteral("DVR-1"), key);
     }
     // Picks every camera the copy dialog lists, noting their names.
     static CModalDriver::Handler PickAll(QStringList* listed)

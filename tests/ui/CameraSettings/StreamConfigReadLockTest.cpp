@@ -5,8 +5,6 @@
 
 #include <devlink/Devlink.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QToolButton>
 
 #include <vector>
@@ -42,13 +40,7 @@ protected:
     // The calls of key the simulated DVR holds back at the moment.
     static int Held(const char* key)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == QLatin1String("DVR-1"))
-                return status.value("calls").toObject().value(QLatin1String("held:") + key).toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QStringLiteral("DVR-1"), QLatin1String("held:") + key);
     }
 };
 

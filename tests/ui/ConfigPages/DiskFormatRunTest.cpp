@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,12 +87,7 @@ protected:
     static int HeldStarts(const char* name = "DVR-F") { return Count(name, "held:format"); }
     static int Count(const char* name, const char* key)
     {
-        for (const QJsonValue& entry : s_pSimulator->Status().value("devices").toArray()) {
-            const QJsonObject device = entry.toObject();
-            if (device.value("name").toString() == QLatin1String(name))
-                return device.value("calls").toObject().value(key).toInt();
-        }
-        return -1;
+        return s_pSimulator->Calls(QLatin1String(name), QLatin1String(key));
     }
     bool Ended(int timeoutMs = 15000)
     {

@@ -16,8 +16,6 @@
 
 #include "support/UiProbes.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 
@@ -126,13 +124,7 @@ protected:
     }
     static int Calls(const char* key, const char* device = "DEC-28")
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == QLatin1String(device))
-                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QLatin1String(device), QLatin1String(key));
     }
     // Answers every question box, the reboot offer with No unless rebootToo; the texts
     // asked are noted.

@@ -15,8 +15,6 @@
 #include <devlink/Devlink.h>
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QListWidget>
 #include <QTest>
 
@@ -131,13 +129,7 @@ protected:
     // How often the device saw a request, by the simulator's key ("set:1101").
     static int Calls(const char* device, const char* key)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == QLatin1String(device))
-                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QLatin1String(device), QLatin1String(key));
     }
 
     // Clicks a row's button and hands the dialog it opens to edit; true when one opened.

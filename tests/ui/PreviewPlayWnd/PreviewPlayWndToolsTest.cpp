@@ -19,8 +19,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -201,12 +199,7 @@ TEST_F(PlayWndToolsTest, ASnapshotTheDeviceHoldsKeepsTheCameraAndTimeOfItsPress)
 
     // Pictures the device holds; a snapshot asks its device once it has the frame it keeps.
     const auto held = [](const char* device) {
-        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == QLatin1String(device))
-                return status.value("calls").toObject().value("held:capture").toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QLatin1String(device), QStringLiteral("held:capture"));
     };
     struct Press
     {

@@ -9,8 +9,6 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -170,12 +168,7 @@ TEST_F(ArrayQuickConfigTest, AStartAnsweringAfterItsWaitIsClosedOffTheGuiThread)
 {
     StartSite(RaidSite(3));
     const auto held = [this](const char* key) {
-        for (const QJsonValue& entry : m_simulator.Status().value("devices").toArray()) {
-            const QJsonObject device = entry.toObject();
-            if (device.value("name").toString() == QLatin1String("RAID-1"))
-                return device.value("calls").toObject().value(QLatin1String(key)).toInt();
-        }
-        return -1;
+        return m_simulator.Calls(QStringLiteral("RAID-1"), QLatin1String(key));
     };
     auto pDialog = Open();
     CDeviceCallQueue::Of(pDialog.get()).SetTimeoutMs(300);

@@ -27,8 +27,6 @@
 
 #include <devlink/Devlink.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <functional>
@@ -111,13 +109,7 @@ protected:
     // How often a device saw a request, by the simulator's key.
     static int Calls(const char* device, const char* key)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == QLatin1String(device))
-                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
-        }
-        return -1;
+        return Site().Simulator().Calls(QLatin1String(device), QLatin1String(key));
     }
     // The decode channels the decoder joined to an output's windows.
     std::vector<int> Joined(int decoderRow, int outputRow, int windows) const

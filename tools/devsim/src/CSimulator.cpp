@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstring>
 #include <poll.h>
@@ -452,6 +453,12 @@ int CSimulator::OpenMaintenanceJobs(const QString& device) const
 {
     CSimDevice* found = Find(device);
     return found != nullptr ? found->OpenMaintenanceJobs() : -1;
+}
+
+int CSimulator::Calls(const QString& device, const QString& key) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->Status().value("calls").toObject().value(key).toInt() : -1;
 }
 
 std::vector<PtzCommand> CSimulator::PtzCommands(const QString& device) const

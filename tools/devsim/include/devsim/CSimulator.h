@@ -158,6 +158,9 @@ public:
     std::uint64_t BroadcastBytes(const QString& device) const;
     // Formats and upgrades the device started that nobody closed yet; -1 when unknown.
     int OpenMaintenanceJobs(const QString& device) const;
+    // How often the device saw a request, by its key in Status() ("set:1101", "held:capture");
+    // -1 for an unknown device.
+    int Calls(const QString& device, const QString& key) const;
     // The PTZ commands the device received (the latest 1000); empty for an unknown device.
     std::vector<PtzCommand> PtzCommands(const QString& device) const;
     // The preset numbers stored on a channel of the device, in order.
