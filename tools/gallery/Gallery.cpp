@@ -936,7 +936,7 @@ std::unique_ptr<QWidget> MakeRaidConfigForm(CUiContext&)
 std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
 {
     auto dialog = std::make_unique<CBaseDialog>(nullptr, false, false, false, false, false);
-    CDeviceConfigForm f;
+    CDeviceConfigForm f{};
     f.Ui_DeviceWndConfig::setupUi(dialog->GetContentFrame());
     CDeviceConfig::PrepareForm(f);
     for (int page = 0; page < Vantic::PAGE_COUNT; ++page)

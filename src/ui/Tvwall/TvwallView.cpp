@@ -729,9 +729,7 @@ void TvwallView::OnBtnMonitorSaveClick()
             }
             // It never started: nothing left, the wall is as it was.
             SetSaving(false);
-            ShowMessage(CDeviceCallQueue::NotSentText(end));
-            emit SignalSaveEnded(false);
-            RunAfterSave();
+            EndUnsentSave(end);
         })
         .Start();
 }
@@ -760,6 +758,13 @@ void TvwallView::AwaitAbandonedSave(
         .Start();
 }
 
+void TvwallView::EndUnsentSave(DeviceCallEnd end)
+{
+    ShowMessage(CDeviceCallQueue::NotSentText(end));
+    emit SignalSaveEnded(false);
+    RunAfterSave();
+}
+
 void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCallEnd end)
 {
     SetSaving(false);
@@ -776,9 +781,7 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCa
         return;
     }
     if (outcome.sentNothing) {
-        ShowMessage(CDeviceCallQueue::NotSentText(end));
-        emit SignalSaveEnded(false);
-        RunAfterSave();
+        EndUnsentSave(end);
         return;
     }
     const auto unsent = [&outcome](int monitorNo) {

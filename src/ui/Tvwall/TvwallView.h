@@ -176,6 +176,8 @@ private:
     void SetSaving(bool saving);
     bool DeferWhileSaving(std::function<void()> work);
     void RunAfterSave();
+    // A save that sent the decoders nothing: the page says so and keeps its edits.
+    void EndUnsentSave(DeviceCallEnd end);
     void SplitCurrent(int count);
     // With no monitor on the wall or none current, the decoding buttons and the camera
     // marks follow (a decoder removed or changed elsewhere takes its monitors along).
