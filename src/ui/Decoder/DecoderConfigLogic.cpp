@@ -1,11 +1,11 @@
 #include "DecoderConfigLogic.h"
 
-#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -739,19 +739,12 @@ namespace {
 // One record: written when it was read and differs from its read copy.
 template <std::size_t N>
 bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair, int& result,
-                   int& writes, CSaveProgress* progress)
+                   int& writes)
 {
     if (!pair.Changed())
         return false;
-    // Held back by the save's progress (a survey, a cancelled call): not sent, not written.
-    if (progress != nullptr && !progress->Begin()) {
-        result = -1;
-        return false;
-    }
     ++writes;
     result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, pair.work);
-    if (progress != nullptr)
-        progress->Returned(result == 0);
     if (result != 0)
         return false;
     pair.Accept();
@@ -762,7 +755,7 @@ bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair,
 // read copies are refreshed only when every write of it went through.
 bool DecSavePorts(int userId, Vantic::DeviceRecord record,
                   CDecoderConfigLogic::PortBlocksPair& pair, int count, int& result, int& writes,
-                  bool* typeChanged, CSaveProgress* progress)
+                  bool* typeChanged)
 {
     result = 0;
     if (!pair.valid)
@@ -780,15 +773,9 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record,
             && (pOld == nullptr || pOld->size() <= AlarmInBlock::kContact
                 || (*pOld)[AlarmInBlock::kContact] != block[AlarmInBlock::kContact]))
             *typeChanged = true;
-        if (progress != nullptr && !progress->Begin()) {
-            result = -1;
-            continue;
-        }
         ++writes;
         const int written =
             Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size());
-        if (progress != nullptr)
-            progress->Returned(written == 0);
         if (written != 0)
             result = -1;
     }
@@ -801,13 +788,9 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record,
 } // namespace
 
 CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& records,
-                                                          const LoadedPages& loaded,
-                                                          CSaveProgress* progress)
+                                                          const LoadedPages& loaded)
 {
-    const auto enter = [progress](Page page) {
-        if (progress != nullptr)
-            progress->EnterPage(page);
-    };
+    const auto enter = [](Page page) { Vantic::CDeviceWriteGate::MarkSection(page); };
     using Vantic::DeviceRecord;
     SaveReport report;
     auto& r = report.results;
@@ -815,13 +798,13 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
     enter(PageGeneral);
     if (loaded[PageGeneral]
         && DecSaveRecord(userId, DeviceRecord::DeviceParameters, records.device, r[ItemGeneral],
-                         report.writes, progress))
+                         report.writes))
         report.written.push_back(ItemGeneral);
     enter(PageNetwork);
     if (loaded[PageNetwork]) {
         const ConfigBlock<1956> before = records.network.read;
         if (DecSaveRecord(userId, DeviceRecord::Network, records.network, r[ItemNetwork],
-                          report.writes, progress)) {
+                          report.writes)) {
             const std::uint8_t* now = records.network.W();
             const std::uint8_t* old = before.data();
             if (type == 200 || type == 201 || type == 202
@@ -834,41 +817,38 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
                 report.rebootNeeded = true;
             report.written.push_back(ItemNetwork);
         }
-        if (DecSaveRecord(userId, DeviceRecord::NTP, records.ntp, r[ItemNtp], report.writes,
-                          progress))
+        if (DecSaveRecord(userId, DeviceRecord::NTP, records.ntp, r[ItemNtp], report.writes))
             report.written.push_back(ItemNtp);
-        if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes,
-                          progress))
+        if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes))
             report.written.push_back(ItemDdns);
     }
     enter(PageAlarm);
     if (loaded[PageAlarm]) {
         if (DecSavePorts(userId, DeviceRecord::AlarmOutput, records.alarmOutputs, kOutputs,
-                         r[ItemAlarmOut], report.writes, nullptr, progress))
+                         r[ItemAlarmOut], report.writes, nullptr))
             report.written.push_back(ItemAlarmOut);
         bool typeChanged = false;
         if (DecSavePorts(userId, DeviceRecord::AlarmInput, records.alarmInputs, kInputs,
-                         r[ItemAlarmIn], report.writes, &typeChanged, progress)) {
+                         r[ItemAlarmIn], report.writes, &typeChanged)) {
             report.rebootNeeded = report.rebootNeeded || typeChanged;
             report.written.push_back(ItemAlarmIn);
         }
     }
     enter(PageUser);
     if (loaded[PageUser]
-        && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes,
-                         progress))
+        && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes))
         report.written.push_back(ItemUser);
     enter(PageException);
     if (loaded[PageException]
         && DecSaveRecord(userId, DeviceRecord::Exceptions, records.exceptions, r[ItemException],
-                         report.writes, progress))
+                         report.writes))
         report.written.push_back(ItemException);
     enter(PageOther);
     if (loaded[PageOther]) {
         const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
         const std::uint32_t modeBefore = U32(records.rs232.R(), mode);
         if (DecSaveRecord(userId, DeviceRecord::RS232, records.rs232, r[ItemOther],
-                          report.writes, progress)) {
+                          report.writes)) {
             if (U32(records.rs232.W(), mode) != modeBefore)
                 report.rebootNeeded = true;
             report.written.push_back(ItemOther);

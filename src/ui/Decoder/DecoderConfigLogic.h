@@ -20,7 +20,6 @@
 #include <optional>
 #include <vector>
 
-class CSaveProgress;
 
 class CDecoderConfigLogic
 {
@@ -307,10 +306,9 @@ public:
     LoadedPages Loaded() const;
     // Worker side: writes every changed record of the loaded pages that was read, and
     // refreshes read's copy of each record the decoder took.
-    // progress (optional) notes each write by its page and holds back those it refuses: a
-    // survey sends nothing, a cancelled call nothing more.
-    static SaveReport Save(int userId, Records& records, const LoadedPages& loaded,
-                           CSaveProgress* progress = nullptr);
+    // Each write is noted under its page by the gate of the work (a survey sends nothing, a
+    // call that ended nothing more).
+    static SaveReport Save(int userId, Records& records, const LoadedPages& loaded);
     // GUI side: the as-read copies of a save's records, as the decoder now holds them.
     void TakeSaved(const Records& saved);
     // Whether a loaded page holds a change the decoder has not taken.

@@ -8,7 +8,7 @@
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
-#include "ui/ConfigPages/SaveProgress.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/ConfigPages/SaveSummary.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
@@ -172,16 +172,13 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
     pJob->records = m_logic.Blocks();
     pJob->loaded = m_logic.Loaded();
     // The pages the save will write, for what a Cancel names as not sent.
-    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
-    {
+    const std::shared_ptr<Vantic::CDeviceWriteGate> pSurvey = CDeviceWriteEnd::Survey([&] {
         Logic::Records survey = pJob->records;
-        Logic::Save(-1, survey, pJob->loaded, pSurvey.get());
-    }
-    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
+        Logic::Save(-1, survey, pJob->loaded);
+    });
     m_pCalls
-        ->Call([pJob, pProgress](const CDeviceCallToken& call) {
-            pProgress->Follow(call);
-            pJob->report = Logic::Save(call.Login(), pJob->records, pJob->loaded, pProgress.get());
+        ->Call([pJob](const CDeviceCallToken& call) {
+            pJob->report = Logic::Save(call.Login(), pJob->records, pJob->loaded);
         })
         .Busy(BusyDeviceWork::WaitText())
         .OnResult([this, pJob, after] {
@@ -198,17 +195,17 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
         // still take and what was not sent. What the decoder took is unknown: the as-read
         // records stay, so a next save writes every change again, after this one has left
         // the decoder.
-        .OnEnd([this, after, pProgress, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
-            CSaveProgress::tagTexts texts;
-            texts.saved = QObject::tr("Save successful.");
-            texts.failedPrefix = tr("Save failed! Error item:");
-            texts.pageName = [this](int page) {
+        .OnEnd([this, after, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CDeviceWriteEnd::tagTexts texts;
+            texts.written = QObject::tr("Save successful.");
+            texts.refused = tr("Save failed! Error item:");
+            texts.sectionName = [this](int page) {
                 const QListWidgetItem* pItem = Form().m_pListWidget->item(page);
                 return pItem != nullptr ? pItem->text() : QString();
             };
             m_context.Business()->ShowEventInformation(
                 GetDecoderName() + " "
-                    + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts),
+                    + CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts),
                 this);
             if (after)
                 after();

@@ -7,7 +7,6 @@
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
-#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/ConfigPages/SaveSummary.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
@@ -21,6 +20,7 @@
 #include "ui/Playback/PicturePlayWnd.h"
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
@@ -1365,13 +1365,11 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     // The pages the save will write, for what a Cancel names as not sent.
-    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
-    CDeviceConfigSaver::Save(-1, *DataCopy(), plan, pSurvey.get());
-    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
+    const std::shared_ptr<Vantic::CDeviceWriteGate> pSurvey =
+        CDeviceWriteEnd::Survey([&] { CDeviceConfigSaver::Save(-1, *DataCopy(), plan); });
     m_pCalls
-        ->Call([plan, pReport, pCopy, pProgress](const CDeviceCallToken& call) {
-            pProgress->Follow(call);
-            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan, pProgress.get());
+        ->Call([plan, pReport, pCopy](const CDeviceCallToken& call) {
+            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -1404,16 +1402,16 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         // and those never sent are named. What the device took is unknown: once the save has
         // left the device, the pages it covered are read again, so what they show and the next
         // question to save start from what the device holds (the pages not sent stay modified).
-        .OnEnd([this, plan, pProgress, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
-            CSaveProgress::tagTexts texts;
-            texts.saved = tr("Save successful.");
-            texts.failedPrefix = tr("Save failed! Error item:");
-            texts.pageName = [this](int page) {
+        .OnEnd([this, plan, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CDeviceWriteEnd::tagTexts texts;
+            texts.written = tr("Save successful.");
+            texts.refused = tr("Save failed! Error item:");
+            texts.sectionName = [this](int page) {
                 const QListWidgetItem* pItem = Form().m_pListWidget->item(page);
                 return pItem != nullptr ? pItem->text() : QString();
             };
             ShowEventInformation(GetDeviceName() + " "
-                                 + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts));
+                                 + CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts));
             if (call.WorkBegan())
                 ReadPagesAgain(plan.visited, Shown::AsTyped);
         })

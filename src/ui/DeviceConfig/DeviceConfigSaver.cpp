@@ -3,10 +3,10 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
-#include "ui/ConfigPages/SaveProgress.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QtGlobal>
 
@@ -24,20 +24,13 @@ void Log(tagSaveReport& report, int code, const char* text)
     report.logs.push_back(tagOperationLogEntry{code, text});
 }
 
-// A record the save's progress held back: it counts as not written.
-constexpr int kHeldBack = -1;
-
 // Sends one record; a refusal leaves its reason in the report (the first one counts).
 template <std::size_t N>
 int Send(int userID, DeviceRecord record, int number, const ConfigBlock<N>& block,
          tagSaveReport& report)
 {
-    if (report.pProgress != nullptr && !report.pProgress->Begin())
-        return kHeldBack;
     ++report.writes;
     const int result = CDeviceConfigAccess::Write(userID, record, number, block);
-    if (report.pProgress != nullptr)
-        report.pProgress->Returned(result == 0);
     if (result != 0 && report.failureError == 0) {
         const std::uint32_t error = CDeviceConfigAccess::LastError();
         report.failureError = error != 0 ? error : tagDeviceConfigData::kReadRefused;
@@ -173,10 +166,9 @@ bool NetworkNeedsReboot(tagDeviceConfigData& data, bool multi, const tagNetworkW
 } // namespace
 
 tagSaveReport CDeviceConfigSaver::Save(int userID, tagDeviceConfigData& data,
-                                       const tagSavePlan& plan, CSaveProgress* progress)
+                                       const tagSavePlan& plan)
 {
     tagSaveReport report;
-    report.pProgress = progress;
     using Saver = void (*)(int, tagDeviceConfigData&, tagSaveReport&);
     const std::pair<ConfigPage, Saver> savers[] = {
         {PAGE_GENERAL, &SaveGeneral},     {PAGE_CHANNELS, &SaveChannels},
@@ -191,11 +183,9 @@ tagSaveReport CDeviceConfigSaver::Save(int userID, tagDeviceConfigData& data,
             continue;
         if (page == PAGE_HDD && !plan.deviceKnown)
             continue;
-        if (progress != nullptr)
-            progress->EnterPage(page);
+        CDeviceWriteGate::MarkSection(page);
         saver(userID, data, report);
     }
-    report.pProgress = nullptr;
     return report;
 }
 
@@ -358,12 +348,9 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
     }
     WriteChanged(userID, DeviceRecord::WPS, 0, data.wps, results.wps, report);
     // A connection request goes once, while WPS is on.
-    if (data.wpsConnectPending && U8(data.wps.W(), 4) == 1
-        && (report.pProgress == nullptr || report.pProgress->Begin())) {
+    if (data.wpsConnectPending && U8(data.wps.W(), 4) == 1) {
         ++report.writes;
         const bool sent = CDeviceConfigAccess::SendWPSConnect(userID, data.wpsConnect) == 0;
-        if (report.pProgress != nullptr)
-            report.pProgress->Returned(sent);
         if (sent)
             data.wpsConnectPending = false;
     }

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-class CSaveProgress;
 
 namespace Vantic {
 
@@ -80,8 +79,6 @@ struct tagSaveReport
     int writes = 0; // records sent to the device
     // The device library's reason for the first write it refused (0: none refused).
     std::uint32_t failureError = 0;
-    // While Save runs with one: asked before each record, which it may hold back.
-    CSaveProgress* pProgress = nullptr;
 };
 
 // Which pages a save covers (those visited), and whether the device is still known to the
@@ -99,10 +96,9 @@ struct tagSavePlan
 class CDeviceConfigSaver
 {
 public:
-    // progress (optional) notes each record by its page and holds back those it refuses: a
-    // survey sends nothing, a cancelled call nothing more.
-    static tagSaveReport Save(int userID, tagDeviceConfigData& data, const tagSavePlan& plan,
-                              CSaveProgress* progress = nullptr);
+    // Each page's records are noted under the page by the gate of the work (a survey sends
+    // nothing, a call that ended nothing more).
+    static tagSaveReport Save(int userID, tagDeviceConfigData& data, const tagSavePlan& plan);
 
     static void SaveGeneral(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveChannels(int userID, tagDeviceConfigData& data, tagSaveReport& report);

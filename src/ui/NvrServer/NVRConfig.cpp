@@ -6,7 +6,7 @@
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
-#include "ui/ConfigPages/SaveProgress.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
@@ -446,16 +446,13 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
     const NvrPagesRead read = m_pageReads.AnsweredPages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     // The pages the save will write, for what a Cancel names as not sent.
-    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
-    {
+    const std::shared_ptr<Vantic::CDeviceWriteGate> pSurvey = CDeviceWriteEnd::Survey([&] {
         tagNvrConfigData survey(*m_pData);
-        CNvrConfigLogic::Save(-1, survey, read, pSurvey.get());
-    }
-    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
+        CNvrConfigLogic::Save(-1, survey, read);
+    });
     m_pCalls
-        ->Call([read, pCopy, pProgress](const CDeviceCallToken& call) {
-            pProgress->Follow(call);
-            CNvrConfigLogic::Save(call.Login(), *pCopy, read, pProgress.get());
+        ->Call([read, pCopy](const CDeviceCallToken& call) {
+            CNvrConfigLogic::Save(call.Login(), *pCopy, read);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, after, read, pCopy] {
@@ -474,17 +471,16 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
         // still take and what was not sent. What the NVR took is unknown: once the save has
         // left it, the saved pages are read again, so the next save compares with what the
         // NVR holds (the pages not sent stay modified).
-        .OnEnd([this, after, read, pProgress, pSurvey](DeviceCallEnd end,
-                                                       const CDeviceCallToken& call) {
-            CSaveProgress::tagTexts texts;
-            texts.saved = QObject::tr("Save successful.");
-            texts.failedPrefix = tr("Save failed! Error item:");
-            texts.pageName = [this](int page) {
+        .OnEnd([this, after, read, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CDeviceWriteEnd::tagTexts texts;
+            texts.written = QObject::tr("Save successful.");
+            texts.refused = tr("Save failed! Error item:");
+            texts.sectionName = [this](int page) {
                 const QListWidgetItem* pItem = m_form.m_pListWidget->item(page);
                 return pItem != nullptr ? pItem->text() : QString();
             };
             ShowEventInformation(GetNVRName() + " "
-                                 + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts));
+                                 + CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts));
             if (call.WorkBegan())
                 ReadSavedPagesAgain(read);
             if (after)

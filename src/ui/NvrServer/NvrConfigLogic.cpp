@@ -1,12 +1,12 @@
 #include "ui/NvrServer/NvrConfigLogic.h"
 
-#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QChar>
@@ -36,26 +36,13 @@ int ReadInto(int userID, DeviceRecord record, CBlockPair<N>& pair)
     return result;
 }
 
-// One write through the save's progress (when it has one): a write it holds back is not sent
-// and counts as not written.
-template <class Write>
-int Send(CSaveProgress* progress, Write write)
-{
-    if (progress != nullptr && !progress->Begin())
-        return -1;
-    const int result = write();
-    if (progress != nullptr)
-        progress->Returned(result == 0);
-    return result;
-}
-
 template <std::size_t N>
-void WriteIfChanged(CSaveProgress* progress, int userID, DeviceRecord record,
+void WriteIfChanged(int userID, DeviceRecord record,
                     CBlockPair<N>& pair, int& slot)
 {
     if (!pair.Changed())
         return;
-    slot = Send(progress, [&] { return CDeviceConfigAccess::Write(userID, record, 0, pair.work); });
+    slot = CDeviceConfigAccess::Write(userID, record, 0, pair.work);
     if (slot == 0)
         pair.Accept();
 }
@@ -224,9 +211,9 @@ void CNvrConfigLogic::ReadExceptions(int userID, tagNvrConfigData& data)
         ReadError(ReadInto(userID, DeviceRecord::Exceptions, data.exceptions));
 }
 
-void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data)
 {
-    WriteIfChanged(progress, userID, DeviceRecord::Exceptions, data.exceptions,
+    WriteIfChanged(userID, DeviceRecord::Exceptions, data.exceptions,
                    data.results.exception);
 }
 
@@ -540,15 +527,13 @@ int CNvrConfigLogic::AddCamera(const tagNvrNewCamera& camera)
     }
 }
 
-void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
 {
     data.channelsWritten = false;
     if (!data.ipParams.Changed())
         return;
-    data.results.channels = Send(progress, [&] {
-        return CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
-                                          data.ipParams.work);
-    });
+    data.results.channels =
+        CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0, data.ipParams.work);
     if (data.results.channels != 0)
         return;
     data.ipParams.Accept();
@@ -594,7 +579,7 @@ std::vector<int> CNvrConfigLogic::OfferedIPEntries() const
     return entries;
 }
 
-void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 {
     using namespace CameraRecord;
     bool failed = false;
@@ -604,9 +589,7 @@ void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data, CSavePro
         if (!IPChannelInUse(data.ipParams.W(), entry) || !schedule.valid)
             continue;
         SetU32(schedule.W(), kSwitch, 1);
-        if (Send(progress,
-                 [&] { return CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work); })
-            == 0)
+        if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
             schedule.Accept();
         else
             failed = true;
@@ -798,23 +781,20 @@ void CNvrConfigLogic::FoldAdvance()
     SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
 }
 
-void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)
 {
     if (!data.deviceParams.Changed())
         return;
-    data.results.general = Send(progress, [&] {
-        return CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
-    });
+    data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
     if (data.results.general == 0)
         data.deviceParams.Accept();
 }
 
-void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data)
 {
     if (data.net.Changed()) {
-        data.results.network = Send(progress, [&] {
-            return CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, data.net.work);
-        });
+        data.results.network =
+            CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, data.net.work);
         if (data.results.network == 0) {
             if (AlwaysRebootsForNetwork(data.TypeCode())
                 || PortOrPPPoEChanged(data.net.W(), data.net.R()))
@@ -822,17 +802,15 @@ void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data, CSaveProgr
             data.net.Accept();
         }
     }
-    WriteIfChanged(progress, userID, DeviceRecord::NTP, data.ntp, data.results.ntp);
-    WriteIfChanged(progress, userID, DeviceRecord::DDNS, data.ddns, data.results.ddns);
+    WriteIfChanged(userID, DeviceRecord::NTP, data.ntp, data.results.ntp);
+    WriteIfChanged(userID, DeviceRecord::DDNS, data.ddns, data.results.ddns);
 }
 
-void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data, CSaveProgress* progress)
+void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data)
 {
     if (!data.users.Changed())
         return;
-    data.results.user = Send(progress, [&] {
-        return CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
-    });
+    data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
     if (data.results.user != 0)
         return;
     const std::uint8_t* work = data.users.W();
@@ -877,10 +855,9 @@ void CNvrConfigLogic::DeleteUser(int entry)
     SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
 }
 
-void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read,
-                           CSaveProgress* progress)
+void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read)
 {
-    using Saver = void (*)(int, tagNvrConfigData&, CSaveProgress*);
+    using Saver = void (*)(int, tagNvrConfigData&);
     const std::pair<NvrConfigPage, Saver> savers[] = {
         {NVR_PAGE_GENERAL, &CNvrConfigLogic::SaveGeneral},
         {NVR_PAGE_CHANNELS, &CNvrConfigLogic::SaveChannels},
@@ -892,9 +869,8 @@ void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRea
     for (const auto& [page, saver] : savers) {
         if (!read[page])
             continue;
-        if (progress != nullptr)
-            progress->EnterPage(page);
-        saver(userID, data, progress);
+        CDeviceWriteGate::MarkSection(page);
+        saver(userID, data);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-class CSaveProgress;
 
 namespace Vantic {
 
@@ -127,27 +126,23 @@ public:
     // Writes, page by page in the dialog's order, the blocks of the read pages whose
     // working copy differs from the last-read copy (never a block whose read failed); the
     // results, the reboot and the written channels land in data.
-    // progress (optional) notes each write by its page and holds back those it refuses: a
-    // survey sends nothing, a cancelled call nothing more.
-    static void Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read,
-                     CSaveProgress* progress = nullptr);
+    // Each write is noted under its page by the gate of the work (a survey sends nothing, a
+    // call that ended nothing more).
+    static void Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read);
     // After a save whose end is unknown: the copies last read of page's blocks from a fresh
     // read (from), so the next save compares with what the NVR holds; the working copies
     // keep what the operator typed.
     static void TakeReadCopies(tagNvrConfigData& into, const tagNvrConfigData& from, int page);
-    static void SaveGeneral(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
-    static void SaveNetwork(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
+    static void SaveGeneral(int userID, tagNvrConfigData& data);
+    static void SaveNetwork(int userID, tagNvrConfigData& data);
     // A changed binding (address or MAC) of a listed user takes effect after a reboot.
-    static void SaveUsers(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
-    static void SaveExceptions(int userID, tagNvrConfigData& data,
-                               CSaveProgress* progress = nullptr);
+    static void SaveUsers(int userID, tagNvrConfigData& data);
+    static void SaveExceptions(int userID, tagNvrConfigData& data);
     // Writes the IP channels when they changed; channelsWritten tells whether it did.
-    static void SaveChannels(int userID, tagNvrConfigData& data,
-                             CSaveProgress* progress = nullptr);
+    static void SaveChannels(int userID, tagNvrConfigData& data);
     // Every schedule of an IP channel in use is written (recording on), changed or not;
     // the Schedule slot reports whether any failed.
-    static void SaveSchedules(int userID, tagNvrConfigData& data,
-                              CSaveProgress* progress = nullptr);
+    static void SaveSchedules(int userID, tagNvrConfigData& data);
 
     // Whether any block a close would save differs from what the NVR holds.
     bool AnyChanged() const;

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <devlink/DevlinkLongConfig.h>
 
 #include <type_traits>
@@ -15,7 +17,12 @@ static_assert(std::is_same_v<CAccessCameraAccess::ReportCallback, DLK_LongCfgCal
 int CAccessCameraAccess::SendInfo(int userID, int channel, const ConfigBlock<kInfoBytes>& record,
                                   ReportCallback callback, void* user)
 {
-    return DLK_SetAccessCameraInfo(userID, channel, record.data(), callback, user);
+    CDeviceWrite write("DLK_SetAccessCameraInfo");
+    if (!write.MayGo())
+        return -1;
+    const int handle = DLK_SetAccessCameraInfo(userID, channel, record.data(), callback, user);
+    write.Answer(handle >= 0);
+    return handle;
 }
 
 void CAccessCameraAccess::Close(int handle)

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/AlarmOutputAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <devlink/Devlink.h>
@@ -30,9 +32,10 @@ CAlarmOutputAccess::Outputs CAlarmOutputAccess::Read(int userId)
 
 bool CAlarmOutputAccess::Switch(int userId, int output, bool open)
 {
-    if (output < 0 || output >= kMaxOutputs)
+    CDeviceWrite write("DLK_SetAlarmOut");
+    if (!write.MayGo() || output < 0 || output >= kMaxOutputs)
         return false;
-    return DLK_SetAlarmOut(userId, output, open ? 1 : 0) != 0;
+    return write.Answer(DLK_SetAlarmOut(userId, output, open ? 1 : 0) != 0);
 }
 
 } // namespace Vantic

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/BackupAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/Public/Utilities/DeviceTime.h"
 
 #include <devlink/Devlink.h>
@@ -105,21 +107,35 @@ bool CBackupAccess::DiskList(int userID, std::vector<tagBackupDisk>* disks)
     return true;
 }
 
-int CBackupAccess::Start(int userID, Kind kind, const std::vector<std::uint8_t>& request)
+namespace {
+
+int StartBackup(int userID, CBackupAccess::Kind kind, const std::vector<std::uint8_t>& request)
 {
     switch (kind) {
-    case Kind::Files:
+    case CBackupAccess::Kind::Files:
         if (request.size() != sizeof(DLK_BACKUP_FILE_PARAM))
             return -1;
         return DLK_BackupByName(userID, reinterpret_cast<const DLK_BACKUP_FILE_PARAM*>(request.data()));
-    case Kind::Pictures:
+    case CBackupAccess::Kind::Pictures:
         if (request.size() != sizeof(DLK_BACKUP_PIC_PARAM))
             return -1;
         return DLK_BackupPicture(userID, reinterpret_cast<const DLK_BACKUP_PIC_PARAM*>(request.data()));
-    case Kind::HardDiskLog:
+    case CBackupAccess::Kind::HardDiskLog:
         return DLK_Backup(userID, DLK_BACKUP_HDD_LOG, request.data(), std::uint32_t(request.size()));
     }
     return -1;
+}
+
+} // namespace
+
+int CBackupAccess::Start(int userID, Kind kind, const std::vector<std::uint8_t>& request)
+{
+    CDeviceWrite write("DLK_Backup");
+    if (!write.MayGo())
+        return -1;
+    const int handle = StartBackup(userID, kind, request);
+    write.Answer(handle >= 0);
+    return handle;
 }
 
 std::uint32_t CBackupAccess::LastError()

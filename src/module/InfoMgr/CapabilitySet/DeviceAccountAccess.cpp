@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceAccountAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <devlink/Devlink.h>
@@ -66,7 +68,8 @@ CDeviceAccountAccess::Outcome CDeviceAccountAccess::SetUserPassword(int userId,
     std::memcpy(record.password, password.data(),
                 std::min(password.size(), sizeof record.password));
     Outcome outcome;
-    outcome.ok = DLK_SetSingleUserPWD(userId, &user, &record) != 0;
+    CDeviceWrite write("DLK_SetSingleUserPWD");
+    outcome.ok = write.MayGo() && write.Answer(DLK_SetSingleUserPWD(userId, &user, &record) != 0);
     if (!outcome.ok)
         outcome.error = static_cast<int>(DLK_GetLastError());
     // The password does not stay on the stack.

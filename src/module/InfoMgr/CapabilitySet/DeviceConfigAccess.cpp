@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <devlink/Devlink.h>
@@ -200,8 +202,7 @@ int CDeviceConfigAccess::Write(int userID, DeviceRecord record, int number,
                                const std::uint8_t* data, std::size_t sizeBytes)
 {
     using Api = CRemoteCfgApi;
-    if (userID < 0)
-        return -1;
+    // Each write refuses a negative login itself, once the gate has noted it (a survey).
 #define VANTIC_WRITE(kind, bytes, call) \
     case DeviceRecord::kind:            \
         return WriteCopy<bytes>(data, sizeBytes, [&](ConfigBlock<bytes>& b) { return call; });
@@ -265,9 +266,12 @@ int CDeviceConfigAccess::Write(int userID, DeviceRecord record, int number,
         });
     case DeviceRecord::HolidayTable:
         return WriteCopy<2340>(data, sizeBytes, [&](ConfigBlock<2340>& b) {
-            return DLK_SetDVRConfig(userID, 1241, kDeviceChannel, b.data(),
-                                    std::uint32_t(b.size()))
-                           != 0
+            CDeviceWrite write("set:1241:0");
+            if (!write.MayGo() || userID < 0)
+                return -1;
+            return write.Answer(DLK_SetDVRConfig(userID, 1241, kDeviceChannel, b.data(),
+                                                 std::uint32_t(b.size()))
+                                != 0)
                        ? 0
                        : -1;
         });

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <devlink/Devlink.h>
 #include <devlink/DevlinkAccount.h>
 #include <devlink/DevlinkMaintenance.h>
@@ -33,7 +35,12 @@ void OnFlowSample(std::int32_t, const DLK_FLOW_SAMPLE* sample, void* user)
 
 int CDeviceMaintenanceAccess::FormatDisk(int userID, int diskNumber)
 {
-    return DLK_FormatDisk(userID, diskNumber);
+    CDeviceWrite write("DLK_FormatDisk");
+    if (!write.MayGo())
+        return -1;
+    const int handle = DLK_FormatDisk(userID, diskNumber);
+    write.Answer(handle >= 0);
+    return handle;
 }
 
 bool CDeviceMaintenanceAccess::FormatProgress(int formatHandle, int* currentDisk, int* percent,
@@ -58,7 +65,12 @@ void CDeviceMaintenanceAccess::CloseFormat(int formatHandle)
 
 int CDeviceMaintenanceAccess::Upgrade(int userID, const std::string& path)
 {
-    return DLK_Upgrade(userID, path.c_str());
+    CDeviceWrite write("DLK_Upgrade");
+    if (!write.MayGo())
+        return -1;
+    const int handle = DLK_Upgrade(userID, path.c_str());
+    write.Answer(handle >= 0);
+    return handle;
 }
 
 int CDeviceMaintenanceAccess::UpgradeStateOf(int upgradeHandle)
@@ -84,7 +96,8 @@ bool CDeviceMaintenanceAccess::ExportConfigFile(int userID, const std::string& p
 
 bool CDeviceMaintenanceAccess::ImportConfigFile(int userID, const std::string& path)
 {
-    return DLK_SetConfigFile(userID, path.c_str()) != 0;
+    CDeviceWrite write("DLK_SetConfigFile");
+    return write.MayGo() && write.Answer(DLK_SetConfigFile(userID, path.c_str()) != 0);
 }
 
 int CDeviceMaintenanceAccess::StartFlowTest(int userID, int cardIndex,

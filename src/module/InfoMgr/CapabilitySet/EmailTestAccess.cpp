@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/EmailTestAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <devlink/DevlinkSettings.h>
 
 namespace Vantic {
@@ -11,9 +13,11 @@ static_assert(CEmailTestAccess::Failed == DLK_EMAIL_TEST_FAILED, "state");
 
 int CEmailTestAccess::Start(int userID)
 {
-    if (userID < 0)
+    CDeviceWrite write("DLK_StartEmailTest");
+    if (!write.MayGo() || userID < 0)
         return -1;
     const std::int32_t handle = DLK_StartEmailTest(userID);
+    write.Answer(handle >= 0);
     return handle < 0 ? -1 : handle;
 }
 

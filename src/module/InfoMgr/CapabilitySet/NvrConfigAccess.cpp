@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <algorithm>
 
@@ -51,11 +52,14 @@ int CNvrConfigAccess::ReadDeviceParameters(int userID, ConfigBlock<kDeviceBytes>
 
 int CNvrConfigAccess::WriteDeviceParameters(int userID, const ConfigBlock<kDeviceBytes>& in)
 {
-    if (userID < 0)
-        return -1;
+    // A negative login is refused by the write itself, after the gate has noted it.
     ConfigBlock<kDeviceBytes> block = in;
     if (CRemoteCfgApi::SetDeviceV40Parameters(userID, block) == 0)
         return 0;
+    // The older record is a second write: none once the call that saves ended, or in a
+    // survey (the first one stands for both).
+    if (!CDeviceWriteGate::MayWrite())
+        return -1;
     ConfigBlock<kShortDeviceBytes> shortBlock = NarrowDeviceParameters(in);
     return CRemoteCfgApi::SetDeviceParameters(userID, shortBlock) == 0 ? 0 : -1;
 }
@@ -74,7 +78,7 @@ int CNvrConfigAccess::ReadRecordSchedule(int userID, int channel, ConfigBlock<kS
 int CNvrConfigAccess::WriteRecordSchedule(int userID, int channel,
                                           const ConfigBlock<kScheduleBytes>& in)
 {
-    if (userID < 0 || channel < 1 || channel > kScheduleChannels)
+    if (channel < 1 || channel > kScheduleChannels)
         return -1;
     ConfigBlock<kScheduleBytes> block = in;
     return CRemoteCfgApi::SetRecordConfig(userID, channel, block) == 0 ? 0 : -1;

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include "devlink/Devlink.h"
 #include "devlink/DevlinkMaintenance.h"
@@ -19,6 +20,18 @@ RaidResult Outcome(int libraryResult)
     RaidResult result;
     result.ok = libraryResult != 0;
     result.error = result.ok ? 0 : DLK_GetLastError();
+    return result;
+}
+
+// One change of the adapter, asked through the gate of the work it runs in.
+template <class Send>
+RaidResult Change(const char* what, Send send)
+{
+    CDeviceWrite write(what);
+    if (!write.MayGo())
+        return RaidResult{};
+    const RaidResult result = Outcome(send());
+    write.Answer(result.ok);
     return result;
 }
 
@@ -125,26 +138,26 @@ RaidResult CRaidAccess::ReadAdapter(int userID, Raid::AdapterBlock& block)
 
 RaidResult CRaidAccess::WriteAdapter(int userID, const Raid::AdapterBlock& block)
 {
-    return Outcome(DLK_SetDVRConfig(userID, 1135, -1, block.data(),
-                                    static_cast<std::uint32_t>(block.size())));
+    return Change("DLK_SetDVRConfig", [&] { return DLK_SetDVRConfig(userID, 1135, -1, block.data(),
+                                    static_cast<std::uint32_t>(block.size())); });
 }
 
 RaidResult CRaidAccess::CreateArray(int userID, const Raid::ArrayOperation& operation)
 {
     const auto record = Record<DLK_ARRAY_OPERATION>(Raid::EncodeArrayOperation(operation));
-    return Outcome(DLK_CreateArray(userID, &record));
+    return Change("DLK_CreateArray", [&] { return DLK_CreateArray(userID, &record); });
 }
 
 RaidResult CRaidAccess::MigrateArray(int userID, const Raid::ArrayOperation& operation)
 {
     const auto record = Record<DLK_ARRAY_OPERATION>(Raid::EncodeArrayOperation(operation));
-    return Outcome(DLK_MigrateArray(userID, &record));
+    return Change("DLK_MigrateArray", [&] { return DLK_MigrateArray(userID, &record); });
 }
 
 RaidResult CRaidAccess::RebuildArray(int userID, const Raid::ArrayOperation& operation)
 {
     const auto record = Record<DLK_ARRAY_OPERATION>(Raid::EncodeArrayOperation(operation));
-    return Outcome(DLK_RebuildArray(userID, &record));
+    return Change("DLK_RebuildArray", [&] { return DLK_RebuildArray(userID, &record); });
 }
 
 std::uint64_t CRaidAccess::ArraySize(int userID, const Raid::ArrayOperation& operation)
@@ -156,29 +169,29 @@ std::uint64_t CRaidAccess::ArraySize(int userID, const Raid::ArrayOperation& ope
 
 RaidResult CRaidAccess::DeleteArray(int userID, std::uint16_t arrayId)
 {
-    return Outcome(DLK_DelArray(userID, arrayId));
+    return Change("DLK_DelArray", [&] { return DLK_DelArray(userID, arrayId); });
 }
 
 RaidResult CRaidAccess::DeleteVirtualDisk(int userID, std::uint16_t id)
 {
-    return Outcome(DLK_DelVD(userID, id));
+    return Change("DLK_DelVD", [&] { return DLK_DelVD(userID, id); });
 }
 
 RaidResult CRaidAccess::RepairVirtualDisk(int userID, std::uint16_t id)
 {
-    return Outcome(DLK_RepairVD(userID, id));
+    return Change("DLK_RepairVD", [&] { return DLK_RepairVD(userID, id); });
 }
 
 RaidResult CRaidAccess::CreateVirtualDisk(int userID, const Raid::VirtualDiskRequest& request)
 {
     const auto record = Record<DLK_VD_CREATE>(Raid::EncodeVirtualDisk(request));
-    return Outcome(DLK_CreateVD(userID, &record));
+    return Change("DLK_CreateVD", [&] { return DLK_CreateVD(userID, &record); });
 }
 
 RaidResult CRaidAccess::SetSpare(int userID, const Raid::SpareRequest& request)
 {
     const auto record = Record<DLK_SPARE_DISK>(Raid::EncodeSpare(request));
-    return Outcome(DLK_SetSpareDisk(userID, &record));
+    return Change("DLK_SetSpareDisk", [&] { return DLK_SetSpareDisk(userID, &record); });
 }
 
 int CRaidAccess::StartQuickConfig(int userID, const std::string& languageName,
@@ -186,7 +199,9 @@ int CRaidAccess::StartQuickConfig(int userID, const std::string& languageName,
 {
     char name[128] = {};
     std::memcpy(name, languageName.data(), std::min<std::size_t>(languageName.size(), 128));
-    const int handle = DLK_RaidFastConfig(userID, name);
+    CDeviceWrite write("DLK_RaidFastConfig");
+    const int handle = write.MayGo() ? DLK_RaidFastConfig(userID, name) : -1;
+    write.Answer(handle >= 0);
     if (error != nullptr)
         *error = handle < 0 ? DLK_GetLastError() : 0;
     return handle;
@@ -212,7 +227,10 @@ std::shared_ptr<CRaidAccess::CStateWatch> CRaidAccess::StartRescan(int userID, S
                                                                   std::uint32_t* error)
 {
     auto watch = std::make_shared<CStateWatch>(std::move(sink));
-    const bool ok = DLK_ScanRaidStart(userID, &CStateWatch::Deliver, watch->UserData()) != 0;
+    CDeviceWrite write("DLK_ScanRaidStart");
+    const bool ok = write.MayGo()
+                    && write.Answer(
+                        DLK_ScanRaidStart(userID, &CStateWatch::Deliver, watch->UserData()) != 0);
     if (error != nullptr)
         *error = ok ? 0 : DLK_GetLastError();
     return ok ? watch : nullptr;
@@ -224,8 +242,11 @@ std::shared_ptr<CRaidAccess::CStateWatch> CRaidAccess::StartUnplug(int userID,
                                                                   std::uint32_t* error)
 {
     auto watch = std::make_shared<CStateWatch>(std::move(sink));
-    const bool ok =
-        DLK_RaidPullDiskStart(userID, arrayId, &CStateWatch::Deliver, watch->UserData()) != 0;
+    CDeviceWrite write("DLK_RaidPullDiskStart");
+    const bool ok = write.MayGo()
+                    && write.Answer(DLK_RaidPullDiskStart(userID, arrayId, &CStateWatch::Deliver,
+                                                          watch->UserData())
+                                    != 0);
     if (error != nullptr)
         *error = ok ? 0 : DLK_GetLastError();
     return ok ? watch : nullptr;
@@ -235,7 +256,9 @@ int CRaidAccess::StartAdapterUpgrade(int userID, const std::string& path, std::u
 {
     char name[512] = {};
     std::memcpy(name, path.data(), std::min<std::size_t>(path.size(), 511));
-    const int handle = DLK_AdapterUpgrade(userID, name);
+    CDeviceWrite write("DLK_AdapterUpgrade");
+    const int handle = write.MayGo() ? DLK_AdapterUpgrade(userID, name) : -1;
+    write.Answer(handle >= 0);
     if (error != nullptr)
         *error = handle < 0 ? DLK_GetLastError() : 0;
     return handle;

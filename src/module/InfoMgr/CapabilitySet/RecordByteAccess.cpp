@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/RecordByteAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <devlink/Devlink.h>
 
 #include <vector>
@@ -48,9 +50,10 @@ CRecordByteAccess::WriteResult CRecordByteAccess::Write(int userId, int channelN
     if (!ReadRecord(userId, channel, field, record) || field.offset >= record.size())
         return WriteResult::ReadFailed;
     record[field.offset] = value;
-    if (DLK_SetDVRConfig(userId, field.setCommand, channel, record.data(),
-                         static_cast<std::uint32_t>(record.size()))
-        == 0)
+    if (!GatedSend("DLK_SetDVRConfig", [&] {
+            return DLK_SetDVRConfig(userId, field.setCommand, channel, record.data(),
+                                    static_cast<std::uint32_t>(record.size()));
+        }))
         return WriteResult::WriteFailed;
     return WriteResult::Written;
 }

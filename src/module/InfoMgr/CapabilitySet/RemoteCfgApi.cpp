@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/AbilityFetch.h"
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <zrt/ZRT_Debug.h>
 
@@ -329,15 +330,23 @@ int ReadBlock(int userID, std::uint32_t command, int channel, std::uint8_t* out,
     return 0;
 }
 
-// Write recipe: the caller's block, with its size word set where the command wants it.
+std::string WriteName(const char* kind, std::uint32_t command, int channel)
+{
+    return std::string(kind) + ':' + std::to_string(command) + ':' + std::to_string(channel);
+}
+
+// Write recipe: the caller's block, with its size word set where the command wants it. The
+// gate is asked before anything else, so a survey notes the write whatever login it names.
 int WriteBlock(int userID, std::uint32_t command, int channel, std::uint8_t* in,
                std::size_t sizeBytes, ConfigSizeWord sizeWord, ConfigResultKind kind)
 {
-    if (userID < 0 || in == nullptr)
+    CDeviceWrite write(WriteName("set", command, channel));
+    if (!write.MayGo() || userID < 0 || in == nullptr)
         return -1;
     if (sizeWord == CONFIG_SIZE_ON_WRITE)
         PutSizeWord(in, std::uint32_t(sizeBytes));
-    if (DLK_SetDVRConfig(userID, command, channel, in, std::uint32_t(sizeBytes)) == 0)
+    if (!write.Answer(DLK_SetDVRConfig(userID, command, channel, in, std::uint32_t(sizeBytes))
+                      != 0))
         return FailureResult(kind);
     return 0;
 }
@@ -381,20 +390,21 @@ int SetPicturePart(int userID, int channel, const ConfigBlock<Bytes>& in)
 // A remote-control action with an optional block.
 int Control(int userID, std::uint32_t command, const void* block, std::size_t sizeBytes)
 {
-    if (userID < 0)
+    CDeviceWrite write(WriteName("remote", command, 0));
+    if (!write.MayGo() || userID < 0)
         return -1;
-    return DLK_RemoteControl(userID, command, block, std::uint32_t(sizeBytes)) != 0 ? 0 : -1;
+    return write.Answer(DLK_RemoteControl(userID, command, block, std::uint32_t(sizeBytes)) != 0)
+               ? 0
+               : -1;
 }
 
 // An alarm port slot that the composite reader left empty is not sent.
 template<std::size_t Bytes>
 int WritePort(int userID, std::uint32_t command, const ConfigBlock<Bytes>& block, int port)
 {
-    if (userID < 0)
-        return -1;
     ConfigBlock<Bytes> copy = block;
     if (SizeWord(copy.data()) == 0)
-        return 0;
+        return userID < 0 ? -1 : 0;
     return WriteBlock(userID, command, port, copy.data(), Bytes, CONFIG_SIZE_NONE,
                       CONFIG_RESULT_A);
 }
@@ -519,9 +529,10 @@ int CRemoteCfgApi::GetRtspConfig(int userID, DLK_RTSPCFG& out)
 
 int CRemoteCfgApi::SetRtspConfig(int userID, DLK_RTSPCFG& in)
 {
-    if (userID < 0)
+    CDeviceWrite write("DLK_SetRtspConfig");
+    if (!write.MayGo() || userID < 0)
         return -1;
-    return DLK_SetRtspConfig(userID, 0, &in, sizeof in) != 0 ? 0 : -1;
+    return write.Answer(DLK_SetRtspConfig(userID, 0, &in, sizeof in) != 0) ? 0 : -1;
 }
 
 namespace {
@@ -552,9 +563,11 @@ int CRemoteCfgApi::GetScaleConfig(int userID, ConfigBlock<20>& out)
 
 int CRemoteCfgApi::SetScaleConfig(int userID, ConfigBlock<20>& in)
 {
-    if (userID < 0)
+    CDeviceWrite write("DLK_SetScaleCFG_V30");
+    if (!write.MayGo() || userID < 0)
         return -1;
-    return DLK_SetScaleCFG_V30(userID, in.data()) != 0 ? 0 : int(DLK_GetLastError());
+    return write.Answer(DLK_SetScaleCFG_V30(userID, in.data()) != 0) ? 0
+                                                                    : int(DLK_GetLastError());
 }
 
 int CRemoteCfgApi::GetUPnPNatState(int userID, ConfigBlock<3992>& out)
@@ -591,9 +604,10 @@ int CRemoteCfgApi::GetAtmFrameFormat(int userID, ConfigBlock<2084>& out)
 
 int CRemoteCfgApi::SetAtmFrameFormat(int userID, ConfigBlock<2084>& in)
 {
-    if (userID < 0)
+    CDeviceWrite write("DLK_SetAtmFrameFormat_V30");
+    if (!write.MayGo() || userID < 0)
         return -1;
-    return DLK_SetAtmFrameFormat_V30(userID, 0, in.data()) != 0 ? 0 : -1;
+    return write.Answer(DLK_SetAtmFrameFormat_V30(userID, 0, in.data()) != 0) ? 0 : -1;
 }
 
 int CRemoteCfgApi::GetAtmProtocolList(int userID, ConfigBlock<36920>& out)
@@ -662,11 +676,12 @@ int CRemoteCfgApi::GetVideoEffect(int userID, int channel, VideoEffectRecord& ou
 
 int CRemoteCfgApi::SetVideoEffect(int userID, int channel, const VideoEffectRecord& in)
 {
-    if (userID < 0 || channel < 0)
+    CDeviceWrite write("DLK_SetVideoEffect");
+    if (!write.MayGo() || userID < 0 || channel < 0)
         return -1;
-    return DLK_SetVideoEffect(userID, channel, in.brightness, in.contrast, in.saturation,
-                              in.hue)
-                   != 0
+    return write.Answer(DLK_SetVideoEffect(userID, channel, in.brightness, in.contrast,
+                                           in.saturation, in.hue)
+                        != 0)
                ? 0
                : -1;
 }
@@ -718,12 +733,18 @@ int CRemoteCfgApi::GetCompressionLimitAbility(int userID, const ConfigBlock<140>
 
 int CRemoteCfgApi::RebootDVR(int userID)
 {
-    return userID < 0 ? -1 : (DLK_RebootDVR(userID) != 0 ? 1 : 0);
+    CDeviceWrite write("DLK_RebootDVR");
+    if (!write.MayGo())
+        return 0;
+    return userID < 0 ? -1 : (write.Answer(DLK_RebootDVR(userID) != 0) ? 1 : 0);
 }
 
 int CRemoteCfgApi::RestoreConfig(int userID)
 {
-    return userID < 0 ? -1 : (DLK_RestoreConfig(userID) != 0 ? 1 : 0);
+    CDeviceWrite write("DLK_RestoreConfig");
+    if (!write.MayGo())
+        return 0;
+    return userID < 0 ? -1 : (write.Answer(DLK_RestoreConfig(userID) != 0) ? 1 : 0);
 }
 
 int CRemoteCfgApi::DeleteInvalidDisks(int userID, const ConfigBlock<40>& block)
@@ -804,8 +825,6 @@ int CRemoteCfgApi::GetLogBackupConfig(int userID, LogBackupConfig& out)
 
 int CRemoteCfgApi::SetLogBackupConfig(int userID, const LogBackupConfig& in)
 {
-    if (userID < 0)
-        return -1;
     LogBackupConfig copy = in;
     for (std::size_t entry = 0; entry < copy.entries.size(); ++entry) {
         if (!copy.read[entry])

@@ -1,5 +1,7 @@
 #include "WirelessAccess.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <devlink/Devlink.h>
@@ -38,12 +40,16 @@ int CWirelessAccess::ConnectWps(int userID, const ConfigBlock<80>& request)
 int CWirelessAccess::StartCertificateUpload(int userID, CertificateKind kind,
                                             const std::string& path)
 {
-    if (userID < 0 || path.empty())
+    CDeviceWrite write("DLK_UploadFile");
+    if (!write.MayGo() || userID < 0 || path.empty())
         return -1;
     DLK_CERT_UPLOAD_PARAM param{};
     param.size = sizeof param;
     param.fileKind = static_cast<std::uint16_t>(kind);
-    return DLK_UploadFile(userID, DLK_UPLOAD_CERTIFICATE, &param, sizeof param, path.c_str());
+    const int handle =
+        DLK_UploadFile(userID, DLK_UPLOAD_CERTIFICATE, &param, sizeof param, path.c_str());
+    write.Answer(handle >= 0);
+    return handle;
 }
 
 int CWirelessAccess::UploadProgress(int handle, int* percent)

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Utilities/ResourceText.h"
@@ -261,9 +263,10 @@ bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
     std::memcpy(block.data() + 4, &x, sizeof(x));
     std::memcpy(block.data() + 8, &y, sizeof(y));
     block[12] = zoomed ? 1 : 0;
-    return DLK_SetDVRConfig(userId, DLK_SET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
-                            kZeroZoomBytes)
-           != 0;
+    return GatedSend("DLK_SET_ZERO_ZOOM", [&] {
+        return DLK_SetDVRConfig(userId, DLK_SET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
+                                kZeroZoomBytes);
+    });
 }
 
 bool CChannel::GetZeroZoom(float& x, float& y, bool& zoomed)

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
@@ -562,8 +564,10 @@ bool CDevice::StartOnlineUpgrade()
         return false;
     }
     block[kUpgradeStartOffset] = 1;
-    if (DLK_SetDVRConfig(m_nUserID, DLK_SET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes)
-        == 0) {
+    if (!GatedSend("DLK_SET_DEVICECFG_V40", [&] {
+            return DLK_SetDVRConfig(m_nUserID, DLK_SET_DEVICECFG_V40, 0, block.data(),
+                                    kUpgradeBlockBytes);
+        })) {
         return false;
     }
     lock.unlock();
@@ -577,7 +581,9 @@ bool CDevice::SyncTime()
     if (userId < 0)
         return false;
     const tagDeviceTime deviceTime = TimeToDeviceTime(static_cast<int64_t>(std::time(nullptr)));
-    if (DLK_SetDVRConfig(userId, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime)) == 0) {
+    if (!GatedSend("DLK_SET_TIMECFG", [&] {
+            return DLK_SetDVRConfig(userId, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime));
+        })) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
         return false;

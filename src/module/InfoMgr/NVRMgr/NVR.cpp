@@ -1,5 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/Public/Utilities/DeviceTime.h"
 #include "module/Public/Utilities/LoginAddress.h"
 #include "module/Public/Utilities/ResourceText.h"
@@ -237,7 +239,9 @@ bool CNVR::SyncTime()
     if (m_nUserID < 0)
         return false;
     const tagDeviceTime deviceTime = TimeToDeviceTime(static_cast<int64_t>(std::time(nullptr)));
-    return DLK_SetDVRConfig(m_nUserID, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime)) != 0;
+    return GatedSend("DLK_SET_TIMECFG", [&] {
+        return DLK_SetDVRConfig(m_nUserID, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime));
+    });
 }
 
 } // namespace Vantic

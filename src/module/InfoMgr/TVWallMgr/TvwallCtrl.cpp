@@ -1,5 +1,7 @@
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
@@ -331,6 +333,7 @@ bool CTvwallCtrl::ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
     for (size_t w = 0; w < joins.size(); ++w)
         config.joinDecodeChannel[w] = static_cast<uint8_t>(joins[w]);
     config.windowMode = static_cast<uint32_t>(output.DivideType);
+    // Asked through the gate as a part of its decoder's layout (ProgramDecoders).
     if (DLK_MatrixSetDisplayCfg(userId, static_cast<uint32_t>(output.OutputNo), &config) == 0) {
         SetLibraryError();
         return false;
@@ -368,7 +371,10 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
             decoderOrder.push_back(pMonitor->GetDecoderIndex());
     }
     for (int decoder : decoderOrder) {
-        if (!unsent.empty() || (goOn && !goOn())) {
+        // One write through the gate per decoder: once the call that saves ended, no decoder
+        // is sent anything more.
+        CDeviceWrite write("decoder layout");
+        if (!unsent.empty() || !write.MayGo() || (goOn && !goOn())) {
             unsent.push_back(decoder);
             continue;
         }
@@ -387,20 +393,26 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
             if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
                                     usedChannels[decoderIndex], done.previous)) {
                 // The refusal's error stays; the outputs programmed so far get theirs back.
+                write.Answer(false);
                 RestoreDecoders(programmed);
                 programmed.clear();
                 return false;
             }
             programmed.push_back(done);
         }
+        write.Answer(true);
     }
     return true;
 }
 
 void CTvwallCtrl::RestoreDecoders(const std::vector<ProgrammedOutput>& programmed)
 {
-    for (auto it = programmed.rbegin(); it != programmed.rend(); ++it)
-        DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo, &it->previous);
+    for (auto it = programmed.rbegin(); it != programmed.rend(); ++it) {
+        GatedSend("DLK_MatrixSetDisplayCfg", [&] {
+            return DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo,
+                                           &it->previous);
+        });
+    }
 }
 
 bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType,
@@ -650,8 +662,10 @@ int CTvwallCtrl::StartDynamicDecode(const CHandle<CStream>& hStream, MonitorInfo
         SetError(ERROR_MODULE_TVWALL, ERROR_LIBRARY_MODULE, TVWALL_ERROR_FAILED);
         return TVWALL_RESULT_FAILED;
     }
-    if (DLK_MatrixStartDynamic_V30(hDecoder->GetUserID(), static_cast<uint32_t>(channel), &source)
-        == 0) {
+    if (!GatedSend("DLK_MatrixStartDynamic_V30", [&] {
+            return DLK_MatrixStartDynamic_V30(hDecoder->GetUserID(),
+                                              static_cast<uint32_t>(channel), &source);
+        })) {
         SetLibraryError();
         return TVWALL_RESULT_FAILED;
     }
@@ -713,10 +727,15 @@ int CTvwallCtrl::StartCycleDecode(const std::vector<CHandle<CStream>>& streams,
         std::memcpy(entry.device, bytes + kDevicePartAt, kDevicePartBytes);
     }
     const int32_t userId = hDecoder->GetUserID();
-    if (DLK_MatrixSetLoopDecChanInfo_V30(userId, static_cast<uint32_t>(channel), pList.get()) == 0
-        || DLK_MatrixSetLoopDecChanEnable(userId, static_cast<uint32_t>(channel),
-                                          cycle == TVWALL_CYCLE_ON ? 1 : 0)
-               == 0) {
+    if (!GatedSend("DLK_MatrixSetLoopDecChanInfo_V30",
+                   [&] {
+                       return DLK_MatrixSetLoopDecChanInfo_V30(
+                           userId, static_cast<uint32_t>(channel), pList.get());
+                   })
+        || !GatedSend("DLK_MatrixSetLoopDecChanEnable", [&] {
+               return DLK_MatrixSetLoopDecChanEnable(userId, static_cast<uint32_t>(channel),
+                                                     cycle == TVWALL_CYCLE_ON ? 1 : 0);
+           })) {
         SetLibraryError();
         return TVWALL_RESULT_FAILED;
     }
@@ -785,9 +804,10 @@ int CTvwallCtrl::EnableCycleDecode(MonitorInfo* pMonitor, bool enable)
     const int prepared = PrepareWindow(pMonitor, hDecoder, hOutput, channel, TVWALL_RESULT_FAILED);
     if (prepared != TVWALL_RESULT_OK)
         return prepared;
-    if (DLK_MatrixSetLoopDecChanEnable(hDecoder->GetUserID(), static_cast<uint32_t>(channel),
-                                       enable ? 1 : 0)
-        == 0) {
+    if (!GatedSend("DLK_MatrixSetLoopDecChanEnable", [&] {
+            return DLK_MatrixSetLoopDecChanEnable(hDecoder->GetUserID(),
+                                                  static_cast<uint32_t>(channel), enable ? 1 : 0);
+        })) {
         SetLibraryError();
         return TVWALL_RESULT_FAILED;
     }
@@ -836,10 +856,10 @@ bool CTvwallCtrl::SetSound(MonitorInfo* pMonitor, bool on)
         config.audioWindow = static_cast<uint8_t>(pMonitor->GetSelectedWindow()
                                                   + hDecoder->GetStartDecChannel());
     }
-    if (DLK_MatrixSetDisplayCfg(userId,
-                                static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo),
-                                &config)
-        == 0) {
+    if (!GatedSend("DLK_MatrixSetDisplayCfg", [&] {
+            return DLK_MatrixSetDisplayCfg(
+                userId, static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo), &config);
+        })) {
         SetLibraryError();
         return false;
     }
@@ -885,10 +905,10 @@ bool CTvwallCtrl::ModifyOutput(const CHandle<CDecoder>& hDecoder,
     }
     config.videoStandard = static_cast<uint8_t>(videoStandard);
     config.resolution = static_cast<uint8_t>(resolution);
-    if (DLK_MatrixSetDisplayCfg(userId,
-                                static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo),
-                                &config)
-        == 0) {
+    if (!GatedSend("DLK_MatrixSetDisplayCfg", [&] {
+            return DLK_MatrixSetDisplayCfg(
+                userId, static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo), &config);
+        })) {
         SetLibraryError();
         return false;
     }

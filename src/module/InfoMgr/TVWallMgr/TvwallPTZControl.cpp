@@ -1,5 +1,7 @@
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
 
 #include <devlink/Devlink.h>
@@ -66,11 +68,14 @@ bool CTvwallPTZControl::PTZControl(uint32_t command, uint32_t stop, int speed)
 {
     if (!IsReady())
         return false;
-    if (speed == -1)
-        return DLK_PTZControl_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, stop) != 0;
-    return DLK_PTZControlWithSpeed_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, stop,
-                                         static_cast<uint32_t>(speed))
-           != 0;
+    const auto send = [&] {
+        if (speed == -1)
+            return DLK_PTZControl_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, stop);
+        return DLK_PTZControlWithSpeed_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command,
+                                             stop, static_cast<uint32_t>(speed));
+    };
+    // A movement's stop always reaches the camera.
+    return stop != 0 ? send() != 0 : GatedSend("DLK_PTZControl_Other", send);
 }
 
 bool CTvwallPTZControl::PTZPreset(uint32_t command, uint32_t presetNo)
@@ -79,23 +84,28 @@ bool CTvwallPTZControl::PTZPreset(uint32_t command, uint32_t presetNo)
         return false;
     if (command != kPresetSet && command != kPresetClear && command != kPresetGoto)
         return false;
-    return DLK_PTZPreset_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, presetNo) != 0;
+    return GatedSend("DLK_PTZPreset_Other", [&] {
+        return DLK_PTZPreset_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, presetNo);
+    });
 }
 
 bool CTvwallPTZControl::PTZCruise(uint32_t command, uint8_t route, uint8_t point, uint16_t value)
 {
     if (!IsReady())
         return false;
-    return DLK_PTZCruise_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, route, point,
-                               value)
-           != 0;
+    return GatedSend("DLK_PTZCruise_Other", [&] {
+        return DLK_PTZCruise_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, route,
+                                   point, value);
+    });
 }
 
 bool CTvwallPTZControl::PTZTrack(uint32_t command)
 {
     if (!IsReady())
         return false;
-    return DLK_PTZTrack_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command) != 0;
+    return GatedSend("DLK_PTZTrack_Other", [&] {
+        return DLK_PTZTrack_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command);
+    });
 }
 
 } // namespace Vantic

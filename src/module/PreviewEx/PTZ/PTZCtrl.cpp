@@ -1,5 +1,7 @@
 #include "module/PreviewEx/PTZ/PTZCtrl.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/Log/Log.h"
 #include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
 
@@ -8,6 +10,12 @@
 #include <algorithm>
 
 namespace Vantic {
+
+namespace {
+// A pattern's and a patrol's stop always reach the camera, as a movement's stop does.
+constexpr uint32_t kPatternStop = 35;
+constexpr uint32_t kCruiseStop = 38;
+} // namespace
 
 void CPTZCtrl::SetImpl(CPTZCtrlImpl* pImpl)
 {
@@ -41,7 +49,10 @@ bool CPTZCtrl::PTZControl(uint32_t command, uint8_t stop, uint32_t speed)
     if (!GetTarget(userId, channelNo))
         return false;
     speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
-    if (!DLK_PTZControlWithSpeed_Other(userId, channelNo, command, stop, speed))
+    const auto send = [&] {
+        return DLK_PTZControlWithSpeed_Other(userId, channelNo, command, stop, speed);
+    };
+    if (!(stop != 0 ? send() != 0 : GatedSend("DLK_PTZControlWithSpeed_Other", send)))
         return Refused(nullptr);
     return true;
 }
@@ -52,7 +63,10 @@ bool CPTZCtrl::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t v
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    if (!DLK_PTZCruise_Other(userId, channelNo, command, route, point, value))
+    const auto send = [&] {
+        return DLK_PTZCruise_Other(userId, channelNo, command, route, point, value);
+    };
+    if (!(command == kCruiseStop ? send() != 0 : GatedSend("DLK_PTZCruise_Other", send)))
         return Refused("[kd]CPTZCtrl::Cruise, DLK_PTZCruise, error code [%d]");
     return true;
 }
@@ -74,7 +88,8 @@ bool CPTZCtrl::Track(uint32_t command)
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    if (!DLK_PTZTrack_Other(userId, channelNo, command))
+    const auto send = [&] { return DLK_PTZTrack_Other(userId, channelNo, command); };
+    if (!(command == kPatternStop ? send() != 0 : GatedSend("DLK_PTZTrack_Other", send)))
         return Refused("[kd]CPTZCtrl::Track, DLK_PTZTrack error code [%d].");
     return true;
 }
@@ -85,16 +100,18 @@ bool CPTZCtrl::Preset(uint32_t command, uint32_t presetNo)
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    if (!DLK_PTZPreset_Other(userId, channelNo, command, presetNo))
+    if (!GatedSend("DLK_PTZPreset_Other",
+                   [&] { return DLK_PTZPreset_Other(userId, channelNo, command, presetNo); }))
         return Refused("[kd]CPTZCtrl::Preset, DLK_PTZPreset error code [%d].");
     return true;
 }
 
 bool CPTZCtrl::Lens(int userId, int channelNo, bool focusOnePush, int* pError)
 {
-    const int result = focusOnePush ? DLK_FocusOnePush(userId, channelNo)
-                                    : DLK_ResetLens(userId, channelNo);
-    if (result != 0)
+    if (GatedSend("DLK_FocusOnePush", [&] {
+            return focusOnePush ? DLK_FocusOnePush(userId, channelNo)
+                                : DLK_ResetLens(userId, channelNo);
+        }))
         return true;
     if (pError != nullptr)
         *pError = static_cast<int>(DLK_GetLastError());
@@ -107,7 +124,8 @@ bool CPTZCtrl::SelZoomIn(const DLK_POINT_FRAME& frame)
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    if (!DLK_PTZSelZoomIn_EX(userId, channelNo, &frame))
+    if (!GatedSend("DLK_PTZSelZoomIn_EX",
+                   [&] { return DLK_PTZSelZoomIn_EX(userId, channelNo, &frame); }))
         return Refused("[kd]CPTZCtrl::SelZoomIn, DLK_PTZSelZoomIn error code [%d].");
     return true;
 }

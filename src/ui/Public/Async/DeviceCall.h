@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,7 +32,8 @@ enum class DeviceCallEnd {
 // blocking call cannot be interrupted and simply finishes unheard. Work that waited on its
 // lane starts only if its call has not ended first (Cancel, time-out): the worker and the end
 // claim the token once, so a call cancelled before its turn never runs, and its end can say
-// nothing was sent.
+// nothing was sent. The work's device writes pass the token's gate, bound to the worker while
+// the work runs: once the call ended none passes, and what the gate noted is what the end says.
 class CDeviceCallToken
 {
 public:
@@ -38,12 +41,18 @@ public:
     void Cancel()
     {
         m_cancelled.store(true, std::memory_order_release);
+        m_pGate->Close();
         State waiting = State::Waiting;
         m_state.compare_exchange_strong(waiting, State::Dropped, std::memory_order_acq_rel);
     }
     // The receiver went: work still to come runs all the same (a stop a closing window asks
-    // for must reach the device), but is told nobody waits for it.
-    void Abandon() { m_cancelled.store(true, std::memory_order_release); }
+    // for must reach the device: stops pass the gate), but is told nobody waits for it, and
+    // no change of it reaches the device any more.
+    void Abandon()
+    {
+        m_cancelled.store(true, std::memory_order_release);
+        m_pGate->Close();
+    }
     // Worker: the work may begin; false when its call ended before (it must not run).
     bool ClaimStart()
     {
@@ -57,9 +66,13 @@ public:
     // whose screen names none.
     int Login() const { return m_login.load(std::memory_order_acquire); }
     void SetLogin(int login) { m_login.store(login, std::memory_order_release); }
+    // The gate of the call's device writes, with its notes of what became of each.
+    const std::shared_ptr<Vantic::CDeviceWriteGate>& Gate() const { return m_pGate; }
 
 private:
     enum class State { Waiting, Started, Dropped };
+    const std::shared_ptr<Vantic::CDeviceWriteGate> m_pGate =
+        std::make_shared<Vantic::CDeviceWriteGate>();
     std::atomic<bool> m_cancelled{false};
     std::atomic<State> m_state{State::Waiting};
     std::atomic<int> m_login{-1};
@@ -375,7 +388,10 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
             return;
         if (login)
             pToken->SetLogin(login());
-        pOutcome->result.emplace(work(*pToken));
+        {
+            const Vantic::CDeviceWriteGate::CBinding gate(pToken->Gate());
+            pOutcome->result.emplace(work(*pToken));
+        }
         DeviceCallDetail::Post(call, [pOutcome, onResult = std::move(onResult),
                                       wanted = std::move(wanted), call] {
             if (!call->TakeResult())

@@ -1,5 +1,7 @@
 #include "module/Playback/Private/RemoteFind/RemoteFindLabelDatas.h"
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
@@ -104,7 +106,8 @@ CDVRLabelFile* CRemoteFindLabelDatas::InsertLabel(int32_t userId, int64_t time,
         CopyTextToField(record.labelName, name);
     }
     char labelId[DLK_LABEL_ID_LEN + 1] = {};
-    if (!DLK_InsertRecordLabel(playHandle, &record, labelId)) {
+    if (!GatedSend("DLK_InsertRecordLabel",
+                   [&] { return DLK_InsertRecordLabel(playHandle, &record, labelId); })) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
         return nullptr;
@@ -131,7 +134,7 @@ bool CRemoteFindLabelDatas::ModifyLabel(int32_t userId, const std::string& name,
     DLK_LABEL_MODIFY record{};
     CopyTextToField(record.labelId, label->GetLabelId());
     CopyTextToField(record.labelName, name);
-    if (!DLK_ModifyRecordLabel(userId, &record)) {
+    if (!GatedSend("DLK_ModifyRecordLabel", [&] { return DLK_ModifyRecordLabel(userId, &record); })) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
         return false;
@@ -152,7 +155,7 @@ bool CRemoteFindLabelDatas::DeleteLabel(int32_t userId, int64_t time)
     record.mode = 1;
     record.count = 1;
     CopyTextToField(record.labelIds[0], (*it)->GetLabelId());
-    if (!DLK_DelRecordLabel(userId, &record)) {
+    if (!GatedSend("DLK_DelRecordLabel", [&] { return DLK_DelRecordLabel(userId, &record); })) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
         return false;

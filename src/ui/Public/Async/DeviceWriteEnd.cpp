@@ -1,0 +1,143 @@
+#include "ui/Public/Async/DeviceWriteEnd.h"
+
+#include "ui/Public/Async/DeviceCallQueue.h"
+
+#include <algorithm>
+#include <map>
+
+using Vantic::CDeviceWriteGate;
+using Vantic::DeviceWriteFate;
+
+namespace {
+
+struct SectionCount
+{
+    int sent = 0;     // left the client: answered, refused, in flight or held
+    int refused = 0;
+    int held = 0;
+    int notSent = 0;
+};
+
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void AddInOrder(std::vector<int>& order, int section)
+{
+    if (!Contains(order, section))
+        order.push_back(section);
+}
+
+} // namespace
+
+CDeviceWriteEnd::tagState CDeviceWriteEnd::StateOf(const CDeviceWriteGate& gate,
+                                                   const CDeviceWriteGate* survey)
+{
+    std::vector<int> order;
+    std::map<int, int> wanted;
+    if (survey != nullptr) {
+        for (const CDeviceWriteGate::tagNote& note : survey->Notes()) {
+            AddInOrder(order, note.section);
+            ++wanted[note.section];
+        }
+    }
+    std::map<int, SectionCount> counts;
+    tagState state;
+    for (const CDeviceWriteGate::tagNote& note : gate.Notes()) {
+        if (survey == nullptr)
+            AddInOrder(order, note.section);
+        SectionCount& count = counts[note.section];
+        switch (note.fate) {
+        case DeviceWriteFate::NotSent:
+            ++count.notSent;
+            continue;
+        case DeviceWriteFate::Refused:
+            ++count.refused;
+            break;
+        case DeviceWriteFate::Held:
+        case DeviceWriteFate::InFlight:
+            ++count.held;
+            break;
+        case DeviceWriteFate::Answered:
+            break;
+        }
+        ++count.sent;
+        state.anySent = true;
+    }
+    for (int section : order) {
+        const SectionCount& count = counts[section];
+        // A section the work had not reached yet has fewer writes than the survey found.
+        const bool short_ = survey != nullptr && count.sent < wanted[section];
+        if (count.held > 0)
+            state.held.push_back(section);
+        if (count.sent == 0 || count.notSent > 0 || short_) {
+            state.notSent.push_back(section);
+            continue;
+        }
+        if (count.held > 0)
+            continue;
+        state.written.push_back(section);
+        if (count.refused > 0)
+            state.refused.push_back(section);
+    }
+    return state;
+}
+
+QString CDeviceWriteEnd::NotSentLine(const QStringList& names)
+{
+    return tr("Not sent: %1.").arg(names.join(QStringLiteral(", ")));
+}
+
+QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call)
+{
+    return Text(end, call, nullptr, tagTexts{});
+}
+
+QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
+                              const CDeviceWriteGate* survey, const tagTexts& texts)
+{
+    const auto names = [&texts](const std::vector<int>& sections) {
+        QStringList list;
+        for (int section : sections)
+            list << texts.sectionName(section);
+        return list;
+    };
+    const tagState state = StateOf(*call.Gate(), survey);
+    if (!call.WorkBegan() || !state.anySent) {
+        QString text = !call.WorkBegan() || end == DeviceCallEnd::Cancelled
+                           ? CDeviceCallQueue::NotSentText(end)
+                           : tr("The device did not answer. Nothing was sent to the device.");
+        if (texts.sectionName && !state.notSent.empty())
+            text += QLatin1Char(' ') + NotSentLine(names(state.notSent));
+        return text;
+    }
+    if (!texts.sectionName) {
+        // One action: what became of its write.
+        if (!state.held.empty() || !state.notSent.empty())
+            return CDeviceCallQueue::UnconfirmedText(end);
+        return !state.refused.empty() ? texts.refused : texts.written;
+    }
+    QStringList parts;
+    std::vector<int> accepted;
+    for (int section : state.written) {
+        if (!Contains(state.refused, section))
+            accepted.push_back(section);
+    }
+    if (!accepted.empty())
+        parts << names(accepted).join(QStringLiteral(", ")) + QStringLiteral(": ") + texts.written;
+    if (!state.refused.empty())
+        parts << texts.refused + names(state.refused).join(QStringLiteral(", ")) + '.';
+    // The section in flight is named beside others (as not sent too when some of its writes
+    // never left).
+    const bool alone = state.written.empty() && state.held.size() == 1 && state.notSent.empty();
+    if (alone) {
+        parts << CDeviceCallQueue::UnconfirmedText(end);
+    } else if (!state.held.empty()) {
+        parts << names(state.held).join(QStringLiteral(", ")) + QStringLiteral(": ")
+                     + CDeviceCallQueue::UnconfirmedText(end);
+    }
+    if (!state.notSent.empty())
+        parts << NotSentLine(names(state.notSent));
+    return parts.join(QLatin1Char(' '));
+}
