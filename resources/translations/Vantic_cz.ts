@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CDeviceWriteEnd</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Neodesláno: %1.</translation>
+    </message>
+    <message>
+        <source>The device did not answer. Nothing was sent to the device.</source>
+        <translation>Zařízení neodpovědělo. Do zařízení nebylo nic odesláno.</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3178,13 +3189,6 @@
     <message>
         <source>Emergency Record</source>
         <translation>Nouzový záznam</translation>
-    </message>
-</context>
-<context>
-    <name>CSaveProgress</name>
-    <message>
-        <source>Not sent: %1.</source>
-        <translation>Neodesláno: %1.</translation>
     </message>
 </context>
 <context>

@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CDeviceWriteEnd</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Δεν στάλθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>The device did not answer. Nothing was sent to the device.</source>
+        <translation>Η συσκευή δεν απάντησε. Δεν στάλθηκε τίποτα στη συσκευή.</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3178,13 +3189,6 @@
     <message>
         <source>Emergency Record</source>
         <translation>Εγγραφή έκτακτης ανάγκης</translation>
-    </message>
-</context>
-<context>
-    <name>CSaveProgress</name>
-    <message>
-        <source>Not sent: %1.</source>
-        <translation>Δεν στάλθηκαν: %1.</translation>
     </message>
 </context>
 <context>

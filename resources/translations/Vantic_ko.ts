@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CDeviceWriteEnd</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>전송되지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>The device did not answer. Nothing was sent to the device.</source>
+        <translation>장치가 응답하지 않았습니다. 장치에 아무것도 전송되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3178,13 +3189,6 @@
     <message>
         <source>Emergency Record</source>
         <translation>긴급 녹화</translation>
-    </message>
-</context>
-<context>
-    <name>CSaveProgress</name>
-    <message>
-        <source>Not sent: %1.</source>
-        <translation>전송되지 않음: %1.</translation>
     </message>
 </context>
 <context>

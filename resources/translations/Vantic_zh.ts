@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CDeviceWriteEnd</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>未发送：%1。</translation>
+    </message>
+    <message>
+        <source>The device did not answer. Nothing was sent to the device.</source>
+        <translation>设备无应答。未向设备发送任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3178,13 +3189,6 @@
     <message>
         <source>Emergency Record</source>
         <translation>紧急录像</translation>
-    </message>
-</context>
-<context>
-    <name>CSaveProgress</name>
-    <message>
-        <source>Not sent: %1.</source>
-        <translation>未发送：%1。</translation>
     </message>
 </context>
 <context>

@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CDeviceWriteEnd</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>未傳送：%1。</translation>
+    </message>
+    <message>
+        <source>The device did not answer. Nothing was sent to the device.</source>
+        <translation>裝置無應答。未向裝置傳送任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3178,13 +3189,6 @@
     <message>
         <source>Emergency Record</source>
         <translation>緊急錄影</translation>
-    </message>
-</context>
-<context>
-    <name>CSaveProgress</name>
-    <message>
-        <source>Not sent: %1.</source>
-        <translation>未傳送：%1。</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "ui/Public/ToolTip.h"
 #include "ui/Tree/ModelMgr.h"
 
+#include "module/InfoMgr/CapabilitySet/DiscoveryAccess.h"
 #include "module/Log/Log.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "zrt/ZRT_Debug.h"
@@ -26,6 +27,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <string>
 
 QtDscv::QtDscv(CUiContext& context, int mode, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -494,11 +496,11 @@ void QtDscv::OnModifyNetPara()
         ShowTipAt(m_pPortEdit, tr("Device port ranges from 2000 to 65535."));
         return;
     }
-    const int result = DSCV_SendUpdateIp(
-        m_pMacEdit->text().trimmed().toLatin1().constData(), address.toLatin1().constData(),
-        mask.toLatin1().constData(), m_pDevicePasswordEdit->text().toLatin1().constData(),
-        QByteArray::number(port).constData());
-    if (result != 1) {
+    const Vantic::CDiscoveryAccess::tagTarget target{
+        m_pMacEdit->text().trimmed().toLatin1().toStdString(), address.toLatin1().toStdString(),
+        mask.toLatin1().toStdString(), std::to_string(port)};
+    if (!Vantic::CDiscoveryAccess::UpdateAddress(
+            target, m_pDevicePasswordEdit->text().toLatin1().toStdString())) {
         if (pBusiness != nullptr)
             pBusiness->ShowEventInformation(tr("Modify network parameter failed!"), this);
         return;
@@ -534,15 +536,16 @@ void QtDscv::OnDefaultPassword()
         ShowTipAt(m_pRestorePasswordEdit, tr("Password cannot be empty."));
         return;
     }
-    const int result = DSCV_SendSetUserPasswd(
-        m_pMacEdit->text().trimmed().toLatin1().constData(),
-        m_pAddressEdit->text().trimmed().toLatin1().constData(),
-        m_pMaskEdit->text().trimmed().toLatin1().constData(),
-        m_pRestorePasswordEdit->text().toLatin1().constData(),
-        m_pPortEdit->text().trimmed().toLatin1().constData());
+    const Vantic::CDiscoveryAccess::tagTarget target{
+        m_pMacEdit->text().trimmed().toLatin1().toStdString(),
+        m_pAddressEdit->text().trimmed().toLatin1().toStdString(),
+        m_pMaskEdit->text().trimmed().toLatin1().toStdString(),
+        m_pPortEdit->text().trimmed().toLatin1().toStdString()};
+    const bool restored = Vantic::CDiscoveryAccess::RestoreDefaultPassword(
+        target, m_pRestorePasswordEdit->text().toLatin1().toStdString());
     if (pBusiness == nullptr)
         return;
-    if (result == 1)
+    if (restored)
         pBusiness->ShowInformation(tr("Restore default password succeed."), this);
     else
         pBusiness->ShowEventInformation(tr("Restore default password failed!"), this);

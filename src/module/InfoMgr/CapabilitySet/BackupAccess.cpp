@@ -107,33 +107,28 @@ bool CBackupAccess::DiskList(int userID, std::vector<tagBackupDisk>* disks)
     return true;
 }
 
-namespace {
-
-int StartBackup(int userID, CBackupAccess::Kind kind, const std::vector<std::uint8_t>& request)
-{
-    switch (kind) {
-    case CBackupAccess::Kind::Files:
-        if (request.size() != sizeof(DLK_BACKUP_FILE_PARAM))
-            return -1;
-        return DLK_BackupByName(userID, reinterpret_cast<const DLK_BACKUP_FILE_PARAM*>(request.data()));
-    case CBackupAccess::Kind::Pictures:
-        if (request.size() != sizeof(DLK_BACKUP_PIC_PARAM))
-            return -1;
-        return DLK_BackupPicture(userID, reinterpret_cast<const DLK_BACKUP_PIC_PARAM*>(request.data()));
-    case CBackupAccess::Kind::HardDiskLog:
-        return DLK_Backup(userID, DLK_BACKUP_HDD_LOG, request.data(), std::uint32_t(request.size()));
-    }
-    return -1;
-}
-
-} // namespace
-
 int CBackupAccess::Start(int userID, Kind kind, const std::vector<std::uint8_t>& request)
 {
     CDeviceWrite write("DLK_Backup");
     if (!write.MayGo())
         return -1;
-    const int handle = StartBackup(userID, kind, request);
+    int handle = -1;
+    switch (kind) {
+    case Kind::Files:
+        if (request.size() == sizeof(DLK_BACKUP_FILE_PARAM))
+            handle = DLK_BackupByName(
+                userID, reinterpret_cast<const DLK_BACKUP_FILE_PARAM*>(request.data()));
+        break;
+    case Kind::Pictures:
+        if (request.size() == sizeof(DLK_BACKUP_PIC_PARAM))
+            handle = DLK_BackupPicture(
+                userID, reinterpret_cast<const DLK_BACKUP_PIC_PARAM*>(request.data()));
+        break;
+    case Kind::HardDiskLog:
+        handle = DLK_Backup(userID, DLK_BACKUP_HDD_LOG, request.data(),
+                            std::uint32_t(request.size()));
+        break;
+    }
     write.Answer(handle >= 0);
     return handle;
 }

@@ -11,6 +11,12 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+
 namespace {
 // Device calls block on the network; a stalled device holds its worker until the
 // library's own time-out, so the pool is wide enough that others still get through.
@@ -171,6 +177,130 @@ bool CDeviceCallRunner::Shutdown(int waitMs)
 std::shared_ptr<CDeviceCallLane> CDeviceCallLane::Create()
 {
     return std::shared_ptr<CDeviceCallLane>(new CDeviceCallLane);
+}
+
+std::shared_ptr<CDeviceCallLane> CDeviceCallLane::OfDevice(const void* device)
+{
+    if (device == nullptr)
+        return Create();
+    static std::mutex s_lock;
+    static std::map<const void*, std::weak_ptr<CDeviceCallLane>> s_lanes;
+    std::lock_guard<std::mutex> lock(s_lock);
+    for (auto it = s_lanes.begin(); it != s_lanes.end();)
+        it = it->second.expired() ? s_lanes.erase(it) : std::next(it);
+    std::shared_ptr<CDeviceCallLane> pLane = s_lanes[device].lock();
+    if (pLane == nullptr) {
+        pLane = Create();
+        pLane->m_pDevice = device;
+        s_lanes[device] = pLane;
+    }
+    return pLane;
+}
+
+namespace {
+
+// One lane held for a job of several lanes: its turn came (or it was dropped unrun at
+// shut-down), and it is given back when the job is done.
+class CLaneHold
+{
+public:
+    void Taken()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_bTaken = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_bReleased; });
+    }
+    void Gone()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bGone = true;
+        m_changed.notify_all();
+    }
+    // False when the lane dropped the hold unrun.
+    bool WaitTaken()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return m_bTaken || m_bGone; });
+        return m_bTaken;
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_bTaken = false;
+    bool m_bGone = false;
+    bool m_bReleased = false;
+};
+
+// Tells the hold its job went, run or not.
+struct LaneHoldMark
+{
+    explicit LaneHoldMark(std::shared_ptr<CLaneHold> hold)
+        : pHold(std::move(hold))
+    {
+    }
+    ~LaneHoldMark() { pHold->Gone(); }
+    LaneHoldMark(const LaneHoldMark&) = delete;
+    LaneHoldMark& operator=(const LaneHoldMark&) = delete;
+    std::shared_ptr<CLaneHold> pHold;
+};
+
+const void* LaneKey(const CDeviceCallLane* pLane, const void* device)
+{
+    return device != nullptr ? device : pLane;
+}
+
+} // namespace
+
+void CDeviceCallLane::EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>> lanes,
+                                   std::function<void()> job)
+{
+    lanes.erase(std::remove(lanes.begin(), lanes.end(), nullptr), lanes.end());
+    // One order for every caller: by device, so no two such jobs hold one lane each and wait
+    // for the other's.
+    std::sort(lanes.begin(), lanes.end(), [](const auto& a, const auto& b) {
+        return std::less<const void*>()(LaneKey(a.get(), a->m_pDevice),
+                                        LaneKey(b.get(), b->m_pDevice));
+    });
+    lanes.erase(std::unique(lanes.begin(), lanes.end()), lanes.end());
+    if (lanes.empty()) {
+        DeviceCallDetail::Start(std::move(job));
+        return;
+    }
+    std::shared_ptr<CDeviceCallLane> pFirst = lanes.front();
+    lanes.erase(lanes.begin());
+    if (lanes.empty()) {
+        pFirst->Enqueue(std::move(job));
+        return;
+    }
+    pFirst->Enqueue([others = std::move(lanes), job = std::move(job)]() mutable {
+        std::vector<std::shared_ptr<CLaneHold>> holds;
+        bool all = true;
+        for (const std::shared_ptr<CDeviceCallLane>& pLane : others) {
+            auto pHold = std::make_shared<CLaneHold>();
+            auto pMark = std::make_shared<LaneHoldMark>(pHold);
+            pLane->Enqueue([pMark] { pMark->pHold->Taken(); });
+            pMark.reset();
+            if (!pHold->WaitTaken()) {
+                all = false;
+                break;
+            }
+            holds.push_back(pHold);
+        }
+        // A lane dropped at shut-down: the job never runs (its call ends with its receiver).
+        if (all)
+            job();
+        job = nullptr;
+        for (const std::shared_ptr<CLaneHold>& pHold : holds)
+            pHold->Release();
+    });
 }
 
 int CDeviceCallLane::Pending() const

@@ -14,6 +14,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QThreadPool;
 class QTimer;
@@ -175,16 +176,25 @@ class CDeviceCallLane : public std::enable_shared_from_this<CDeviceCallLane>
 {
 public:
     static std::shared_ptr<CDeviceCallLane> Create();
+    // The lane of one device (device: its object, whatever its login of the moment), shared
+    // by every screen's calls to it while any holds it: a later call to the device waits for
+    // work an earlier screen left with it.
+    static std::shared_ptr<CDeviceCallLane> OfDevice(const void* device);
     // Calls started on the lane that have not returned yet.
     int Pending() const;
 
     // Internal: queues a job behind the lane's earlier ones.
     void Enqueue(std::function<void()> job);
+    // Internal: runs job once it has every lane (this one first), taken one after another in
+    // one order for every caller, so two such jobs never wait for each other.
+    static void EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>> lanes,
+                             std::function<void()> job);
 
 private:
     CDeviceCallLane() = default;
     void Drain();
 
+    const void* m_pDevice = nullptr; // not owned: the key of a device's lane, else null
     mutable std::mutex m_lock;
     std::deque<std::function<void()>> m_jobs;
     bool m_bDraining = false;
@@ -319,6 +329,13 @@ public:
         m_pLane = std::move(lane);
         return *this;
     }
+    // Work that writes to other devices too waits for their lanes as well (before it starts:
+    // a call that ends meanwhile never runs).
+    CDeviceCallStarter& AlsoOnLanes(std::vector<std::shared_ptr<CDeviceCallLane>> lanes)
+    {
+        m_otherLanes = std::move(lanes);
+        return *this;
+    }
     // The token's login: login() is asked on the worker right before the work runs.
     CDeviceCallStarter& LoginFrom(std::function<int()> login)
     {
@@ -365,6 +382,7 @@ private:
     std::function<void(R&)> m_onDiscard;
     tagDeviceCallOptions m_options;
     std::shared_ptr<CDeviceCallLane> m_pLane;
+    std::vector<std::shared_ptr<CDeviceCallLane>> m_otherLanes;
     std::function<int()> m_login;
     std::function<bool()> m_wanted;
 };
@@ -404,10 +422,16 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
                 onResult(std::move(result));
         });
     };
-    if (m_pLane != nullptr)
+    if (!m_otherLanes.empty()) {
+        std::vector<std::shared_ptr<CDeviceCallLane>> lanes = std::move(m_otherLanes);
+        if (m_pLane != nullptr)
+            lanes.push_back(m_pLane);
+        CDeviceCallLane::EnqueueOnAll(std::move(lanes), std::move(job));
+    } else if (m_pLane != nullptr) {
         m_pLane->Enqueue(std::move(job));
-    else
+    } else {
         DeviceCallDetail::Start(std::move(job));
+    }
     return pCall;
 }
 

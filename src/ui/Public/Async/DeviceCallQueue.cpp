@@ -18,6 +18,10 @@ CDeviceCallQueue::CDeviceCallQueue(QObject* owner)
         if (pQueue != nullptr && pQueue->m_login) {
             m_enclosing = pQueue->m_login;
             m_login = m_enclosing;
+            if (pQueue->m_bDeviceLane) {
+                m_pLane = pQueue->m_pLane;
+                m_bDeviceLane = true;
+            }
             break;
         }
     }
@@ -94,6 +98,16 @@ void CDeviceCallQueue::FollowLoginOf(const CDeviceCallQueue& other)
 {
     m_enclosing = other.m_login;
     m_login = other.m_login;
+    if (other.m_bDeviceLane) {
+        m_pLane = other.m_pLane;
+        m_bDeviceLane = true;
+    }
+}
+
+void CDeviceCallQueue::ShareDeviceLane(const void* device)
+{
+    m_pLane = CDeviceCallLane::OfDevice(device);
+    m_bDeviceLane = device != nullptr;
 }
 
 bool CDeviceCallQueue::IsBusyFor(const QObject* owner)

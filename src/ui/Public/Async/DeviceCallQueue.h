@@ -17,6 +17,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -71,8 +72,15 @@ public:
     // that follows the device holding that login now, it follows that device instead.
     void SetLogin(int login);
     // Follows the login other follows: a window a screen opens on the same device (its
-    // SetLogin with the login the screen has now keeps following).
+    // SetLogin with the login the screen has now keeps following), on its lane.
     void FollowLoginOf(const CDeviceCallQueue& other);
+    // The calls go on the device's lane, which every configuration screen of that device
+    // shares (device: its object): a reopened dialog's first read and every later call wait
+    // for work an earlier screen left with the device. A sub-dialog's queue made inside a
+    // window on that lane shares it too.
+    void ShareDeviceLane(const void* device);
+    // Calls started so far and not yet returned on the queue's lane, from every screen on it.
+    int LanePending() const { return m_pLane->Pending(); }
     // The login a call started now would take (for what the window hands a login itself: a
     // search thread, a player, a sub-dialog); -1 when it names none.
     int Login() const { return m_login ? m_login() : -1; }
@@ -126,6 +134,7 @@ private:
 
     QObject* m_pOwner = nullptr; // not owned: the parent
     std::shared_ptr<CDeviceCallLane> m_pLane;
+    bool m_bDeviceLane = false; // m_pLane is a device's, shared with other screens
     // Calls of this queue between their start and their work's return (shared with the
     // workers, which count their return).
     std::shared_ptr<std::atomic<int>> m_pInLibrary;
@@ -244,6 +253,13 @@ public:
         m_mode = Mode::Background;
         return *this;
     }
+    // Work that writes to other devices too (copies to their cameras, a wall over several
+    // decoders) waits for their lanes as well, all taken in one order.
+    CDeviceCallQueueStarter& AlsoOnLanes(std::vector<std::shared_ptr<CDeviceCallLane>> lanes)
+    {
+        m_otherLanes = std::move(lanes);
+        return *this;
+    }
 
     // The call when it started at once (Beside, InBackground); null for an ordered call,
     // which starts when its turn comes.
@@ -258,6 +274,7 @@ private:
     std::function<int()> m_login;
     std::function<bool()> m_wanted;
     tagDeviceCallOptions m_options;
+    std::vector<std::shared_ptr<CDeviceCallLane>> m_otherLanes;
     enum class Mode { Ordered, Beside, Background };
     Mode m_mode = Mode::Ordered;
 };
@@ -271,8 +288,8 @@ CDeviceCall* CDeviceCallQueueStarter<R>::Start()
     CDeviceCallQueue::Launch launch =
         [owner = pQueue->m_pOwner, work = std::move(m_work), onResult = std::move(m_onResult),
          onEnd = std::move(m_onEnd), onDiscard = std::move(m_onDiscard),
-         login = std::move(m_login), wanted = std::move(m_wanted),
-         options = m_options](const std::shared_ptr<CDeviceCallLane>& pLane,
+         login = std::move(m_login), wanted = std::move(m_wanted), options = m_options,
+         otherLanes = std::move(m_otherLanes)](const std::shared_ptr<CDeviceCallLane>& pLane,
                               const std::shared_ptr<std::atomic<int>>& pInLibrary) mutable {
             std::function<R(const CDeviceCallToken&)> counted = std::move(work);
             if (pInLibrary != nullptr) {
@@ -289,6 +306,8 @@ CDeviceCall* CDeviceCallQueueStarter<R>::Start()
                 .DeliverOnlyWhile(std::move(wanted))
                 .Options(options)
                 .Lane(pLane);
+            if (pLane != nullptr)
+                call.AlsoOnLanes(std::move(otherLanes));
             return call.Start();
         };
     switch (m_mode) {

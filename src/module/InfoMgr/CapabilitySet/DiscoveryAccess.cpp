@@ -1,0 +1,31 @@
+#include "module/InfoMgr/CapabilitySet/DiscoveryAccess.h"
+
+#include "module/Public/DeviceWriteGate.h"
+
+#include <dscv/Dscv.h>
+
+namespace Vantic {
+
+bool CDiscoveryAccess::UpdateAddress(const tagTarget& target, const std::string& password)
+{
+    CDeviceWrite write("DSCV_SendUpdateIp");
+    return write.MayGo()
+           && write.Answer(DSCV_SendUpdateIp(target.macAddress.c_str(), target.address.c_str(),
+                                             target.subnetMask.c_str(), password.c_str(),
+                                             target.port.c_str())
+                           == 1);
+}
+
+bool CDiscoveryAccess::RestoreDefaultPassword(const tagTarget& target,
+                                              const std::string& restoreCode)
+{
+    CDeviceWrite write("DSCV_SendSetUserPasswd");
+    return write.MayGo()
+           && write.Answer(DSCV_SendSetUserPasswd(target.macAddress.c_str(),
+                                                  target.address.c_str(),
+                                                  target.subnetMask.c_str(), restoreCode.c_str(),
+                                                  target.port.c_str())
+                           == 1);
+}
+
+} // namespace Vantic
