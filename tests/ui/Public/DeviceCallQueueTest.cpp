@@ -2,6 +2,7 @@
 // the screen gone) leaves the next one waiting until its work has left, its result goes to
 // the discard, and a screen that refuses calls meanwhile says so.
 #include "support/EventLoopGapProbe.h"
+#include "support/HeldWork.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 
@@ -22,37 +23,10 @@
 #include <thread>
 #include <vector>
 
+using VanticTest::HeldWork;
+using VanticTest::Journal;
+
 namespace {
-
-// Work that blocks its worker until released, as a device call on a stalled link does.
-struct HeldWork
-{
-    std::atomic<bool> open{false};
-    std::atomic<bool> entered{false};
-    void Pass()
-    {
-        entered = true;
-        while (!open.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
-
-// What the works did, in the order they did it (written on the workers).
-struct Journal
-{
-    std::mutex mutex;
-    std::vector<std::string> steps;
-    void Add(const std::string& step)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        steps.push_back(step);
-    }
-    std::vector<std::string> Steps()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return steps;
-    }
-};
 
 enum class HeadEnd { Answers, Cancel, TimeOut, ScreenGoes };
 

@@ -1,6 +1,7 @@
 // The one gate of device writes, bound by the call runner to the call of each job, the one
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
+#include "support/HeldWork.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
@@ -23,36 +24,10 @@
 using Vantic::CDeviceWrite;
 using Vantic::CDeviceWriteGate;
 
+using VanticTest::HeldWork;
+using VanticTest::Journal;
+
 namespace {
-
-// Blocks its worker until released, as a write the device holds does.
-struct HeldWrite
-{
-    std::atomic<bool> open{false};
-    std::atomic<bool> entered{false};
-    void Pass()
-    {
-        entered = true;
-        while (!open.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
-
-struct WriteJournal
-{
-    std::mutex mutex;
-    std::vector<std::string> steps;
-    void Add(const std::string& step)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        steps.push_back(step);
-    }
-    std::vector<std::string> Steps()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return steps;
-    }
-};
 
 // A write as the module's write functions make it; sent() runs only when the gate lets it.
 template <class Send>
@@ -84,8 +59,8 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
         auto* pQueue = new CDeviceCallQueue(pScreen.get());
         if (how == End::TimeOut)
             pQueue->SetTimeoutMs(300);
-        auto pHeld = std::make_shared<HeldWrite>();
-        auto pJournal = std::make_shared<WriteJournal>();
+        auto pHeld = std::make_shared<HeldWork>();
+        auto pJournal = std::make_shared<Journal>();
         std::optional<QString> endText;
         pQueue
             ->Call([pHeld, pJournal] {
@@ -193,7 +168,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
     // Ends told through a real call: its work never began, or began and sent nothing.
     QObject screen;
     CDeviceCallQueue queue(&screen);
-    auto pHeld = std::make_shared<HeldWrite>();
+    auto pHeld = std::make_shared<HeldWork>();
     QStringList texts;
     const auto record = [&](DeviceCallEnd end, const CDeviceCallToken& call) {
         CDeviceWriteEnd::tagTexts named;
@@ -227,8 +202,8 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
 {
     int deviceA = 0;
     int deviceB = 0;
-    auto pJournal = std::make_shared<WriteJournal>();
-    auto pHeld = std::make_shared<HeldWrite>();
+    auto pJournal = std::make_shared<Journal>();
+    auto pHeld = std::make_shared<HeldWork>();
     {
         auto pClosed = std::make_unique<QObject>();
         CDeviceCallQueue& closed = CDeviceCallQueue::Of(pClosed.get());
