@@ -103,6 +103,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
     struct Taken
     {
         bool ok = false;
+        bool diskFull = false;
         uint64_t errorCode = 0;
         tagSnapshotFileData snapshot;
     };
@@ -115,16 +116,26 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
         [pPreview, request = std::move(request)] {
             Taken taken;
             taken.ok = pPreview->Snapshot(request);
-            if (taken.ok)
+            if (taken.ok) {
                 taken.snapshot = pPreview->GetLastSnapshot();
-            else
+            } else {
                 taken.errorCode = pPreview->GetErrorCode();
+                taken.diskFull = pPreview->IsSnapshotDiskFull();
+            }
             return taken;
         },
         [pContext = &context, hStream, name = QString::fromUtf8(stream.Name), messageParent,
          then = std::move(then)](const Taken& taken) {
             if (!taken.ok) {
-                if (CBusinessInterfaceMgr* pMgr = pContext->Business()) {
+                CBusinessInterfaceMgr* pMgr = pContext->Business();
+                // A full disk is said as for a clip, not as the file error it caused.
+                if (pMgr != nullptr && taken.diskFull) {
+                    const QString failed =
+                        Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")) + ' '
+                        + pContext->ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH);
+                    pMgr->ShowEventInformation(name.isEmpty() ? failed : name + ' ' + failed,
+                                               messageParent);
+                } else if (pMgr != nullptr) {
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),

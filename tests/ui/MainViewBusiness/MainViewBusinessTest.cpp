@@ -7,18 +7,25 @@
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "support/SmallDisk.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -113,6 +120,50 @@ TEST_F(MainViewBusinessTest, AFailedSnapshotSaysSoWithTheReason)
     pPreview->StopPreview();
     for (const tagOperationLogData& row : WrittenRows())
         EXPECT_NE(row.LogType, 204) << row.Content;
+}
+
+// The disk fills between the press and the picture: no picture is left and the operator
+// reads that the disk is full, as for a clip, not a file error's number.
+TEST_F(MainViewBusinessTest, ASnapshotThatFindsTheDiskFullSaysSo)
+{
+    VanticTest::CSmallDisk disk(128);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const QString name = QString::fromUtf8(hStream->GetStreamInfo().Name);
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    {
+        QFile filler(disk.FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    // The player control is busy while the press finds room and the disk then fills.
+    std::atomic<bool> release{false};
+    control.Run([&release] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    bool heard = false;
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent,
+                                  [&](const QString&) { heard = true; }));
+    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    ASSERT_TRUE(pParam->SetCaptureFile(disk.FilePath("capture").toStdString()));
+    release = true;
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toStdString(),
+              (name + " Snapshot failed. The space of hard drive is not enough.").toStdString());
+    EXPECT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
+    pPreview->StopPreview();
 }
 
 TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)
