@@ -308,7 +308,7 @@ void CEMapPreviewPlayDlg::PreviewRecord()
         return;
     if (StreamPreview()->IsRecording()) {
         StreamPreview()->StopRecord();
-    } else if (!StreamPreview()->StartRecord()) {
+    } else if (!PlayFrame()->StartRecord()) {
         m_context.Business()->ShowObjectError(*StreamPreview(), PreviewStreamName(m_hStream),
                                               QObject::tr("Start recording failed."), this);
     }

@@ -441,8 +441,10 @@ void CPreviewPlayWnd::StopPreview()
     // A start still waiting for its device's login is no longer wanted.
     ++m_nStartSerial;
     PrepareStopPreview();
-    if (IsPreviewing())
+    if (IsPreviewing()) {
+        m_nStopUserLsh = GetCurrentUserLSH(m_context);
         m_pPreview->StopPreview();
+    }
 }
 
 void CPreviewPlayWnd::StopPreviewSlot()
@@ -622,8 +624,10 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
     m_pBottomBar->m_pBtnEZoom->setEnabled(false);
     SetDrawPoints(QPoint(), QPoint());
     m_pPreview->SetDrawCallback(nullptr, nullptr);
+    const int stopUserLsh = m_nStopUserLsh != -2 ? m_nStopUserLsh : GetCurrentUserLSH(m_context);
+    m_nStopUserLsh = -2;
     if (!hStream.Empty())
-        WriteCameraOperationLog(m_context, OPLOG_STOP_PREVIEW, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PREVIEW, hStream, stopUserLsh);
     if (m_pDownloadDlg) {
         m_pDownloadDlg->OnStop();
         m_pDownloadDlg->hide();

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -164,6 +165,39 @@ TEST_F(MainViewBusinessTest, ASnapshotThatFindsTheDiskFullSaysSo)
     EXPECT_FALSE(heard);
     EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
     pPreview->StopPreview();
+}
+
+// A snapshot and a clock setting that finish after the user changed are logged under the
+// user who asked for them.
+TEST_F(MainViewBusinessTest, RowsOfActionsThatEndAfterAUserSwitchNameTheUserWhoAsked)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const int rootLsh = m_pSuper->GetUserInfo()->LSH;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    bool taken = false;
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent,
+                                  [&](const QString&) { taken = true; }));
+    std::optional<bool> synced;
+    ASSERT_TRUE(g_SyncDeviceTime(Ui(), &m_parent, hStream, &m_parent,
+                                 [&](bool ok) { synced = ok; }));
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return taken && synced.has_value(); }, 60000));
+    ASSERT_TRUE(*synced);
+    pPreview->StopPreview();
+    std::map<int, int> users;
+    for (const tagOperationLogData& row : WrittenRows())
+        users[row.LogType] = row.CurrentUserLSH;
+    for (int code : {204, 500}) {
+        ASSERT_EQ(users.count(code), 1u) << code;
+        EXPECT_EQ(users[code], rootLsh) << code;
+    }
 }
 
 TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)
