@@ -103,7 +103,7 @@ void OnDiskSpaceChanged(CUiContext& ui, CClientRunState& run, bool full)
              : QObject::tr("The disk holding the application folder has room again; what "
                            "was held is written now.");
     if (CBusinessInterfaceMgr* pBusiness = ui.Business())
-        pBusiness->ShowEventInformation(text, nullptr);
+        pBusiness->ShowUnrequestedEventInformation(text, nullptr);
 }
 
 } // namespace

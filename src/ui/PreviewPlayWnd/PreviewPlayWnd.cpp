@@ -554,9 +554,9 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
         break;
     case CBasePreview::PREVIEW_STATE_CONNECTED:
         if (pMgr && !hStream.Empty())
-            pMgr->ShowEventInformation(StreamName(hStream) + QStringLiteral(" ")
-                                           + tr("Reconnect successful."),
-                                       this);
+            pMgr->ShowUnrequestedEventInformation(StreamName(hStream) + QStringLiteral(" ")
+                                                      + tr("Reconnect successful."),
+                                                  this);
         break;
     case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
         if (pMgr && !hStream.Empty()) {
