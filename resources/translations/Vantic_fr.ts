@@ -18220,7 +18220,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>
@@ -18647,7 +18647,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>

@@ -5996,7 +5996,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -6094,7 +6094,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Καταγραφή συσκευής</translation>
+        <translation>Αντίγραφο ασφαλείας καταγραφής συσκευής</translation>
     </message>
 </context>
 <context>
@@ -6125,7 +6125,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -16942,7 +16942,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Δημιουργία ΕΔ</translation>
+        <translation>Νέος εικ. δίσκος</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

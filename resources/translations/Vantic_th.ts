@@ -18205,7 +18205,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>
@@ -18632,7 +18632,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>
