@@ -18224,7 +18224,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>
@@ -18651,7 +18651,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>

@@ -6000,7 +6000,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Καταγραφή συσκευής</translation>
+        <translation>Αντίγραφο ασφαλείας καταγραφής συσκευής</translation>
     </message>
 </context>
 <context>
@@ -6129,7 +6129,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -16946,7 +16946,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Δημιουργία ΕΔ</translation>
+        <translation>Νέος εικ. δίσκος</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

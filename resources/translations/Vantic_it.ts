@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Salva log dispositivo</translation>
+        <translation>Backup log dispositivo</translation>
     </message>
 </context>
 <context>

@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Журнал устройства</translation>
+        <translation>Резерв. копия журнала устройства</translation>
     </message>
 </context>
 <context>
@@ -18225,7 +18225,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Реле</translation>
+        <translation>Через ретранслятор</translation>
     </message>
 </context>
 <context>
@@ -18652,7 +18652,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Реле</translation>
+        <translation>Через ретранслятор</translation>
     </message>
 </context>
 <context>

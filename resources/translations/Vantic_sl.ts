@@ -6098,7 +6098,7 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Denník zariadenia</translation>
+        <translation>Záloha denníka zariadenia</translation>
     </message>
 </context>
 <context>

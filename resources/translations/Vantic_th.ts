@@ -18209,7 +18209,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>
@@ -18636,7 +18636,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>

@@ -182,19 +182,30 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
     ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
                 [&context, userID, page, onAccepted](OpeningPtr pOpening) {
-        const auto failed = [&context, page] {
-            if (CBusinessInterfaceMgr* pMessages = context.Business())
+        // Said with the reason, as the other device errors are.
+        const auto failed = [&context, page](const tagOpening& opening) {
+            CBusinessInterfaceMgr* pMessages = context.Business();
+            if (pMessages == nullptr)
+                return;
+            if (opening.readError > 0)
+                pMessages->ShowErrorCode(MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK),
+                                         opening.readError, QString(), tr("Login failed!"),
+                                         page.data());
+            else if (opening.end)
+                pMessages->ShowEventInformation(
+                    CDeviceCallQueue::WithEndText(tr("Login failed!"), *opening.end), page.data());
+            else
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
         };
-        if (!pOpening) {
-            failed();
+        if (!pOpening->bRead) {
+            failed(*pOpening);
             return;
         }
         auto* pDialog = new CDeviceConfig(context, userID, page.data());
         if (!pDialog->DeviceInfo()) {
             StopFlows(pOpening);
             delete pDialog;
-            failed();
+            failed(tagOpening());
             return;
         }
         pDialog->SetTitle(tr("Device Parameters"));
@@ -705,7 +716,8 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
     }
     calls.Call([userID, pOpening] {
         tagDeviceConfigData& data = *pOpening->pData;
-        pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
+        pOpening->readError = CDeviceConfigReader::ReadOpening(userID, data);
+        pOpening->bRead = pOpening->readError == 0;
         // The Status page's traffic: the bonded pair, or each port.
         if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
             const auto post = [](std::uint32_t send, std::uint32_t receive,
@@ -731,16 +743,15 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
         return pOpening;
     })
         .OnResult([done](OpeningPtr pResult) {
-            if (!pResult->bRead) {
+            if (!pResult->bRead)
                 StopFlows(pResult);
-                done(nullptr);
-                return;
-            }
             done(pResult);
         })
-        .OnEnd([done](DeviceCallEnd) {
+        .OnEnd([done](DeviceCallEnd end) {
             // The read goes on unheard; whatever it starts is stopped when it returns.
-            done(nullptr);
+            auto pEnded = std::make_shared<tagOpening>();
+            pEnded->end = end;
+            done(pEnded);
         })
         .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
         .Busy(tr("Please wait..."), BusyCancel::Offered, busyParent)
@@ -784,7 +795,7 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
                         StopFlows(pOpening);
                         return;
                     }
-                    if (!pOpening || !self->DeviceInfo()) {
+                    if (!pOpening->bRead || !self->DeviceInfo()) {
                         StopFlows(pOpening);
                         done(false);
                         return;

@@ -495,12 +495,15 @@ private:
     {
         std::shared_ptr<Vantic::tagDeviceConfigData> pData;
         bool bRead = false;
+        int readError = 0; // the device library's number when the read failed with one
+        std::optional<DeviceCallEnd> end; // the wait ended before the device answered
         std::array<int, 2> flows{-1, -1};
         std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
     };
     using OpeningPtr = std::shared_ptr<tagOpening>;
     // Reads the opening records on calls (busy view over busyParent); done gets the result,
-    // or null when the device could not be read or the wait ended first.
+    // unread (bRead false, with the reason) when the device could not be read or the wait
+    // ended first.
     static void ReadOpening(const Vantic::CDeviceTypeAbility& types, int userID,
                             CDeviceCallQueue& calls, QWidget* busyParent,
                             std::function<void(OpeningPtr)> done);

@@ -95,11 +95,14 @@ bool CDeviceConfigReader::HasDiskQuota(const tagDeviceConfigData& data)
     return data.Types().SupportsHDDQuota(data.TypeCode());
 }
 
-bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
+int CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
 {
     ReadUsers(userID, data);
-    if (ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams) != 0)
-        return false;
+    if (const int error = ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams)) {
+        // The record's read gives -1 alone: the library keeps why.
+        const int reason = error > 0 ? error : int(CDeviceConfigAccess::LastError());
+        return reason > 0 ? reason : error;
+    }
     data.ipParamsRead = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams) == 0;
     // A device without the newer record may still give the older one.
     data.ipParamsV31Read =
@@ -141,7 +144,7 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
         ReadWork(userID, DeviceRecord::Bonding, 0, data.bonding.work);
         ReadWork(userID, DeviceRecord::MultiNetwork, 0, data.multiNet.work);
     }
-    return true;
+    return 0;
 }
 
 void CDeviceConfigReader::ReadUsers(int userID, tagDeviceConfigData& data)

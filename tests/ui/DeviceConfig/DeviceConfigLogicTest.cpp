@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<tagDeviceConfigData> ReadPage(int userID, void (*read)(int, tagDeviceConfigData&))
     {
         auto pData = std::make_unique<tagDeviceConfigData>(Types());
-        EXPECT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+        EXPECT_EQ(CDeviceConfigReader::ReadOpening(userID, *pData), 0);
         read(userID, *pData);
         return pData;
     }
@@ -79,7 +79,7 @@ TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutpu
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
     auto pData = std::make_unique<tagDeviceConfigData>(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, *pData), 0);
     CDeviceConfigReader::ReadAlarm(userID, *pData);
     SetU32(pData->alarmOut[0].W(), AlarmOutBlock::kDelay, 5);
     SetU32(pData->alarmOut[1].W(), AlarmOutBlock::kDelay, 6);
@@ -100,7 +100,7 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     const int userID = LoginSite("NVR-C");
     ASSERT_GE(userID, 0);
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     SetU8(data.ipParams.W(), IPParams::kAnalogEnable, 7);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NO_RIGHT, 1));
     EXPECT_FALSE(CDeviceConfigReader::RereadIPChannels(userID, data));
@@ -172,7 +172,7 @@ TEST_F(DeviceConfigLogicTest, ARefusedChannelSaveKeepsTheEditsForTheNextTry)
     const int userID = LoginSite("NVR-C");
     ASSERT_GE(userID, 0);
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     // The first camera moves to another port.
     SetU16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort, 8123);
     const auto edited = data.ipParams.work;
@@ -231,7 +231,7 @@ TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamer
     ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NOT_SUPPORTED, -1));
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     EXPECT_FALSE(data.ipParamsRead);
     ASSERT_TRUE(data.ipParamsV31Read);
     QStringList rows;
@@ -243,7 +243,7 @@ TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamer
     Site().Simulator().ClearFaults("NVR-C");
     const int reads = Calls("NVR-C", "get:1060");
     tagDeviceConfigData newer(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, newer));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, newer), 0);
     EXPECT_TRUE(newer.ipParamsRead);
     EXPECT_FALSE(newer.ipParamsV31Read);
     EXPECT_EQ(Calls("NVR-C", "get:1060"), reads);
