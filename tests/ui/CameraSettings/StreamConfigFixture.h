@@ -14,6 +14,8 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 namespace VanticTest {
@@ -105,6 +107,24 @@ protected:
             (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
             return true;
         };
+    }
+    // Every write the device saw ("set:<command>", over all its channels).
+    static int Writes(const char* device)
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String(device))
+                continue;
+            int writes = 0;
+            const QJsonObject calls = status.value("calls").toObject();
+            for (auto it = calls.begin(); it != calls.end(); ++it) {
+                if (it.key().startsWith("set:") && it.key().count(':') == 1)
+                    writes += it.value().toInt();
+            }
+            return writes;
+        }
+        return -1;
     }
     // Another item of the combo than the current one.
     static int OtherItem(const QComboBox* pCombo)
