@@ -16,7 +16,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTest>
+
+#include <memory>
 
 namespace VanticTest {
 
@@ -108,6 +111,15 @@ protected:
             return true;
         };
     }
+    // Every notice shown from now on, in order.
+    std::shared_ptr<QStringList> CollectNotices()
+    {
+        auto pTexts = std::make_shared<QStringList>();
+        QObject::connect(Business(),
+                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         &m_noticeContext, [pTexts](const QString& text) { *pTexts << text; });
+        return pTexts;
+    }
     // Every write the device saw ("set:<command>", over all its channels).
     static int Writes(const char* device)
     {
@@ -135,6 +147,7 @@ protected:
     CHandle<CGroup> m_hGroup;
     std::vector<CHandle<CStream>> m_streams;
     CHandle<CDevice> m_hDvr;
+    QObject m_noticeContext;
 };
 
 } // namespace VanticTest

@@ -46,15 +46,6 @@ protected:
         }
         StreamConfigTest::TearDown();
     }
-    // Every notice shown from now on, in order.
-    std::shared_ptr<QStringList> CollectNotices()
-    {
-        auto pTexts = std::make_shared<QStringList>();
-        QObject::connect(Business(),
-                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         &m_noticeContext, [pTexts](const QString& text) { *pTexts << text; });
-        return pTexts;
-    }
     // The page's calls have all returned, and no tab is being read.
     static bool Settled(CStreamConfig& page)
     {
@@ -94,8 +85,6 @@ protected:
     {
         return CStreamConfigLogic::StreamName(m_streams[std::size_t(stream)]);
     }
-
-    QObject m_noticeContext;
 };
 
 // One tab's save: the tab, an edit of its fields (and of the values its advanced dialogs
