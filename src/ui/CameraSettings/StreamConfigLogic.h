@@ -309,7 +309,8 @@ public:
     // camera, then the whole records to the copy targets (used up once the current camera
     // took its write); on success the as-read copies follow and the operation log gets
     // its entries.
-    // SignalQualitySaved follows with the outcome.
+    // SignalQualitySaved follows with the outcome; SignalTabSaveEnded instead when the wait
+    // ended before the answer, as for every tab's save.
     void SaveQuality(QualitySaveKind kind = QualitySaveKind::ChangedRecords);
     // Access cameras: sends the camera's information record as a long configuration, after
     // closing the last request's handle. Its reports come as SignalAccessCameraInfo while

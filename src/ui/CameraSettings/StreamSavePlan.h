@@ -50,7 +50,8 @@ public:
         const CDeviceWriteEnd::tagState& state) const;
 
     // The device a camera belongs to; null once its channel or device went.
-    static std::shared_ptr<Vantic::CDevice> DeviceOf(const Vantic::CHandle<Vantic::CStream>& hStream);
+    static std::shared_ptr<Vantic::CDevice> DeviceOf(
+        const Vantic::CHandle<Vantic::CStream>& hStream);
 
 private:
     Vantic::CHandle<Vantic::CStream> m_hStream;
