@@ -36,13 +36,21 @@ protected:
         return -1;
     }
 
+    // No call left, and the answers of the last ones taken (a worker counts its job gone
+    // only after it posted the answer).
     static bool Settled(CDeviceConfig& dialog)
     {
+        const auto idle = [&] {
+            return !dialog.Calls().HasAbandonedWork()
+                   && CDeviceCallRunner::Instance().Pending() == 0;
+        };
         return WaitUntil(
             [&] {
                 QCoreApplication::processEvents();
-                return !dialog.Calls().HasAbandonedWork()
-                       && CDeviceCallRunner::Instance().Pending() == 0;
+                if (!idle())
+                    return false;
+                QCoreApplication::processEvents();
+                return idle();
             },
             20000);
     }
