@@ -5,8 +5,10 @@
 // record; a dialog opened again reads only once the held write has left the NVR.
 #include "NvrConfigFixture.h"
 
+#include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/Public/ChaseDialog.h"
+#include "ui_DlgNTPSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -16,7 +18,31 @@ using namespace Vantic::ConfigRecord;
 
 namespace {
 
-using CNvrConfigCancelTest = CNvrConfigTest;
+class CNvrConfigCancelTest : public CNvrConfigTest
+{
+protected:
+    // Every record the NVR was sent ("set:<command>").
+    static int Writes()
+    {
+        int writes = 0;
+        const QJsonObject calls = NvrStatus().value("calls").toObject();
+        for (auto it = calls.begin(); it != calls.end(); ++it) {
+            if (it.key().startsWith("set:") && it.key().count(':') == 1)
+                writes += it.value().toInt();
+        }
+        return writes;
+    }
+    bool Settled()
+    {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !m_pDialog->Calls().HasAbandonedWork()
+                       && CDeviceCallRunner::Instance().Pending() == 0;
+            },
+            20000);
+    }
+};
 
 TEST_F(CNvrConfigCancelTest, ACancelledSaveSendsNothingMoreAndTheNextSaveWritesOnlyWhatDiffers)
 {
@@ -164,6 +190,87 @@ TEST_F(CNvrConfigCancelTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
     const auto stored = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
     EXPECT_EQ(U32(stored.data(), DeviceParams::kDeviceNumber), 7u);
     EXPECT_EQ(Text(stored.data(), DeviceParams::kName, DeviceParams::kNameBytes), "Records");
+}
+
+// A save held at its first page and cancelled: the edits of the pages after it (an IP channel
+// deleted, the NTP server's port set in its dialog, a user added) never reach the NVR, stay
+// in the dialog once the saved pages have been read again, and the next save sends them.
+TEST_F(CNvrConfigCancelTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    for (NvrConfigPage page : {NVR_PAGE_GENERAL, NVR_PAGE_CHANNELS, NVR_PAGE_NETWORK,
+                               NVR_PAGE_USER})
+        ASSERT_TRUE(Visit(page));
+    Ui_NVRWndConfig& f = pDialog->Form();
+    CNvrConfigLogic& logic = pDialog->Logic();
+    f.m_plineEdit_DeviceName->setText("Kept");
+    const std::vector<int> listed = logic.ListedIPChannels();
+    ASSERT_FALSE(listed.empty());
+    logic.DeleteIPChannel(listed.front());
+    const NvrIPChannels channels = logic.IPChannels();
+    {
+        CModalDriver driver([](QWidget* pModal) {
+            auto* pNtp = qobject_cast<CNTPSettings*>(pModal);
+            if (pNtp == nullptr)
+                return false;
+            pNtp->Form().m_pcheckBox_Enable->setChecked(true);
+            pNtp->Form().m_plineEdit_Port->setText("1123");
+            pNtp->SlotSettings();
+            return true;
+        });
+        f.pNTPBtn->click();
+    }
+    const ConfigBlock<NtpRecord::kBytes> ntp = logic.Ntp();
+    ASSERT_EQ(U16(ntp.data(), NtpRecord::kPort), 1123);
+    const int entry = logic.FreeUserEntry();
+    ASSERT_GT(entry, 0);
+    ConfigBlock<UserTable::kEntryBytes> user = logic.UserEntryAt(entry);
+    SetText(user.data(), UserTable::kName, UserTable::kNameBytes, "guard");
+    SetText(user.data(), UserTable::kPassword, 16, "guard123");
+    logic.SetUserEntry(entry, user);
+
+    const auto notices = std::make_shared<QStringList>();
+    QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     pDialog, [notices](const QString& text) { *notices << text; });
+    const int held = Calls("held:set:1101");
+    const int writes = Writes();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", true));
+    pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("held:set:1101") > held; }, 20000));
+    pDialog->Calls().Running()->Cancel();
+    const auto page = [&](NvrConfigPage row) { return f.m_pListWidget->item(row)->text(); };
+    ASSERT_EQ(notices->size(), 1);
+    EXPECT_EQ(notices->first().toStdString(),
+              (QString(kNvr) + " " + page(NVR_PAGE_GENERAL)
+               + ": Cancelled before the device answered. The change may still take effect. "
+                 "Not sent: "
+               + QStringList{page(NVR_PAGE_CHANNELS), page(NVR_PAGE_NETWORK),
+                             page(NVR_PAGE_USER)}
+                     .join(", ")
+               + ".")
+                  .toStdString());
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Writes(), writes + 1) << "more than the held page reached the NVR";
+
+    // Read again behind the held write, the dialog still holds every edit not sent.
+    EXPECT_EQ(logic.IPChannels(), channels);
+    EXPECT_EQ(logic.Ntp(), ntp);
+    EXPECT_EQ(logic.UserEntryAt(entry), user);
+    const int generalWrites = Calls("set:1101");
+    {
+        CModalDriver questions(Answer(false));
+        ASSERT_TRUE(Save());
+        ASSERT_TRUE(Settled());
+    }
+    EXPECT_EQ(Calls("set:1101"), generalWrites) << "the General page was written again";
+    EXPECT_EQ(Stored<NtpRecord::kBytes>(DeviceRecord::NTP), ntp);
+    EXPECT_EQ(Stored<IPParams::kBytes>(DeviceRecord::IPParametersV40), channels);
+    const auto users = Stored<UserTable::kBytes>(DeviceRecord::Users);
+    EXPECT_EQ(Text(users.data(), UserTable::Entry(entry) + UserTable::kName,
+                   UserTable::kNameBytes),
+              "guard");
 }
 
 } // namespace
