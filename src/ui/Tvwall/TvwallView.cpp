@@ -279,15 +279,9 @@ void TvwallView::StartLoading()
     if (m_pCtrl == nullptr)
         return;
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-    // The decoders are read: a page opened again reads none beside a write an earlier
-    // screen left with it.
-    std::vector<int> rows;
-    for (int row = 0; m_pDecoderModel != nullptr && row < m_pDecoderModel->rowCount(); ++row)
-        rows.push_back(row);
     m_pCalls
         ->Call([pCtrl]() { return TvwallLayoutLogic::LoadWall(*pCtrl, true); })
         .OnResult([this](std::vector<MonitorInfo> monitors) { ShowLoaded(monitors); })
-        .AlsoOnLanes(DecoderLanes(rows))
         .Start();
 }
 

@@ -175,8 +175,8 @@ private:
     void AwaitAbandonedSave(
         const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome,
         DeviceCallEnd end, std::shared_ptr<const Vantic::CDeviceWriteGate> pGate);
-    // The lanes of the decoders of these rows: work that writes to them, or reads them for a
-    // page opened again, waits for what another screen left with each.
+    // The lanes of the decoders of these rows: work that writes to them waits for what
+    // another screen left with each.
     std::vector<std::shared_ptr<CDeviceCallLane>> DecoderLanes(
         const std::vector<int>& decoderRows) const;
     void SetSaving(bool saving);
