@@ -554,7 +554,6 @@ void CDeviceConfig::BuildPages()
     texts.upgradeBusy = tr("Please wait...");
     texts.upgradePathEmpty = tr("Update file path cannot be empty.");
     texts.upgradePathTooLong = tr("Upgrade failed!") + " " + tr("The file path is too long.");
-    texts.upgradeEnded = tr("Upgrade failed!");
     CErrorTextMgr* pErrorTexts = m_services.pErrorTexts;
     texts.upgradeRefused = [pErrorTexts](std::uint32_t error) {
         const QString reason = pErrorTexts != nullptr

@@ -69,6 +69,8 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     const CHandle<CNVR> hNVR =
         m_pNVRMgr != nullptr ? m_pNVRMgr->GetNVRByUserID(userID) : CHandle<CNVR>();
     m_pCalls->FollowLogin(CurrentLoginOf(hNVR, userID));
+    // A dialog opened again waits for what an earlier one left with the NVR.
+    m_pCalls->ShareDeviceLane(hNVR.Get());
     m_pCalls->LockInput(this);
     BuildPages();
     InitialControls();
@@ -87,6 +89,9 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
     QPointer<QWidget> owner(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     CNVRMgr* pNVRMgr = context.Module<CNVRMgr>();
+    // The opening read waits on the NVR's lane: it never reads beside a write an earlier
+    // dialog left with the NVR.
+    const void* pNVRKey = pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Get() : nullptr;
     const auto failed = [&context, owner] {
         if (CBusinessInterfaceMgr* pMessages = context.Business())
             pMessages->ShowEventInformation(tr("Login failed!"), owner.data());
@@ -116,6 +121,7 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
         })
         .OnEnd([failed](DeviceCallEnd) { failed(); })
         .Busy(tr("Please wait..."), BusyCancel::Offered, parent)
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(pNVRKey)})
         .Start();
 }
 
