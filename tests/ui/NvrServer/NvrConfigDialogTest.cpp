@@ -379,6 +379,17 @@ TEST_F(CNvrConfigDialogTest, TheOpenerShowsTheDialogForAListedNvrAndSaysWhenItCa
 
     OpenNvrConfigDialog(m_ui, 987654, &page);
     EXPECT_TRUE(EventTexts(1).join("\n").contains("Login failed!"));
+
+    // An NVR that refuses the opening read is named with its reason.
+    ASSERT_TRUE(Site().Simulator().SetFault("NVRS-1", "get:1100", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetFault("NVRS-1", "get:100", 23, 1));
+    const int before = m_pEvents->rowCount();
+    OpenNvrConfigDialog(m_ui, m_hNvr->GetNVRInfo()->LSH, &page);
+    const QStringList events = EventTexts(before + 1);
+    ASSERT_GT(events.size(), before);
+    EXPECT_TRUE(events.first().startsWith("Login failed! Error code is 23. ("))
+        << events.join("\n").toStdString();
+    EXPECT_EQ(page.findChild<CNVRConfig*>(), nullptr);
 }
 
 // The NVR page's Config opens the dialog of its current row.
