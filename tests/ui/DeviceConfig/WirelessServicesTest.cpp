@@ -212,8 +212,9 @@ TEST_F(WirelessServicesTest, WifiPinUpdateTheDeviceNeverAnswersEndsAtTheTimeOutA
         Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", false);
         dialog.CancelButton()->click();
     }));
-    EXPECT_EQ(*notices, QStringList({"Update device Pin code failed. "
-                                     + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
+    // No refusal: the device may still make a new PIN.
+    EXPECT_EQ(*notices,
+              QStringList({CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)}));
 }
 
 TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeavesItPainting)
