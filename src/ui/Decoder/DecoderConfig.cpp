@@ -139,7 +139,6 @@ tagUpkeepTexts CDecoderUpkeep::Texts()
     texts.upgradeBusy = tr("Please wait...");
     texts.upgradePathTooLong =
         tr("Decoder upgrade failed!") + " " + tr("The file path is too long.");
-    texts.upgradeEnded = tr("Decoder upgrade failed!");
     texts.upgradeRefused = [](std::uint32_t error) {
         return error == 2 || error == 13 ? tr("No privilege to upgrade decoder.")
                                          : tr("Decoder upgrade failed!");
