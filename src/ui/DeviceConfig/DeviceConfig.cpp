@@ -181,7 +181,8 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
     QPointer<QWidget> page(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
-    ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent, DeviceLaneOf(context, userID),
+    ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
+                DeviceLaneOf(context, userID),
                 [&context, userID, page, onAccepted](OpeningPtr pOpening) {
         const auto failed = [&context, page] {
             if (CBusinessInterfaceMgr* pMessages = context.Business())

@@ -179,7 +179,8 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
             FillDialog();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to get the information of physical disk!"), end, this);
+            m_pMessages->Unanswered(tr("Failed to get the information of physical disk!"), end,
+                                    this);
         })
         .Start();
 }

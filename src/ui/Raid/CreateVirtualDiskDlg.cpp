@@ -250,7 +250,8 @@ void CCreateVirtualDiskDlg::RefreshData()
             RefreshList();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"), end, this);
+            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"),
+                                    end, this);
         })
         .Start();
 }

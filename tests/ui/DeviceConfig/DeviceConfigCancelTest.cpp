@@ -255,8 +255,9 @@ TEST_F(DeviceConfigCancelTest, EditsNotSentStayThroughTheReadAfterACancelledSave
         ASSERT_TRUE(Settled(*pDialog));
         EXPECT_EQ(StoredSmtp(), "mail.kept.example");
         EXPECT_EQ(StoredName(), "Renamed");
-        EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort),
-                  8081);
+        EXPECT_EQ(
+            U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort),
+            8081);
         EXPECT_EQ(Calls("IPC-E", "set:1101"), generalWrites) << "the device holds the name";
     }
 }
@@ -461,6 +462,39 @@ TEST_F(DeviceConfigCancelTest, AOneShotChangeWhoseWaitEndedSaysWhetherItLeft)
         EXPECT_EQ(said(*refused), c.refused);
         ASSERT_TRUE(Settled(*pDialog));
     }
+}
+
+// A format asked for while the device holds a cancelled save waits behind it; cancelled
+// there, it never left: the end says so, and no disk table is read again (no second wait).
+TEST_F(DeviceConfigCancelTest, AFormatThatNeverLeftReadsNoDisksAgain)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(PAGE_HDD));
+    CDeviceConfigForm& f = pDialog->Form();
+    f.m_plineEdit_DeviceName->setText(QStringLiteral("Held"));
+    CancelHeld("DVR-H", "set:1101", [&] { pDialog->ClickSaveBtn(); });
+    const auto notices = CollectNotices();
+    const int started = pDialog->Calls().Started();
+    const int diskReads = Calls("DVR-H", "get:1054");
+    const int formats = Calls("DVR-H", "format");
+    f.m_pHDDTreeView->SetItemCheckState(1, 0, true);
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->FormatHDD();
+    }
+    ASSERT_NE(pDialog->Calls().Running(), nullptr);
+    pDialog->Calls().Running()->Cancel();
+    ASSERT_EQ(notices->size(), 1);
+    EXPECT_EQ(notices->first().toStdString(),
+              "DVR-H HDD formatting cancelled. Not formatted: Hard disk 2.");
+    EXPECT_FALSE(pDialog->IsBusy()) << "no read waits behind the abandoned save";
+    EXPECT_EQ(pDialog->Calls().Started(), started + 1);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1101", false));
+    ASSERT_TRUE(Settled(*pDialog));
+    EXPECT_EQ(Calls("DVR-H", "format"), formats);
+    EXPECT_EQ(Calls("DVR-H", "get:1054"), diskReads + 1) << "only the save's read after it";
 }
 
 } // namespace
