@@ -285,8 +285,13 @@ TEST_F(DeviceConfigCancelTest, AReopenedDialogReadsBehindTheWriteTheLastOneLeft)
     const int userID = m_hDevice->GetUserID();
     const int openingReads = Calls("IPC-E", "get:1100");
     CDeviceConfig::Open(m_ui, userID, &window);
-    ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
-    EXPECT_EQ(Calls("IPC-E", "get:1100"), openingReads) << "the read waits behind the write";
+    const auto opened = [&window] {
+        const CDeviceConfig* pOpened = window.findChild<CDeviceConfig*>();
+        return pOpened != nullptr && pOpened->isVisible();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return VisibleBusyView() != nullptr || opened(); }, 10000));
+    EXPECT_FALSE(opened()) << "the read waits behind the write";
+    EXPECT_EQ(Calls("IPC-E", "get:1100"), openingReads);
     EXPECT_EQ(StoredName(), nameBefore);
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false));
     CDeviceConfig* pAgain = nullptr;

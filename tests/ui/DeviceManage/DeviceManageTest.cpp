@@ -355,6 +355,8 @@ TEST_F(DeviceManagePageTest, TheAlarmOutputsFollowTheDevicesLoginAndStopWhenTheL
     const int heldBefore = held();
     int switchesHeld = 0;
     bool closed = false;
+    // Closes the message boxes the list opens (the other driver is busy in its handler).
+    CModalDriver boxes;
     CModalDriver driver([&](QWidget* pModal) {
         auto* pOut = qobject_cast<CAlarmOut*>(pModal);
         if (pOut == nullptr)
@@ -380,7 +382,7 @@ TEST_F(DeviceManagePageTest, TheAlarmOutputsFollowTheDevicesLoginAndStopWhenTheL
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "alarmout:set", false));
     Settle(&page);
     EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
-    EXPECT_TRUE(driver.m_texts.isEmpty()) << driver.m_texts.join("|").toStdString();
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
     EXPECT_EQ(Site().Simulator().Calls("DVR-1", "alarmout:set"), switchesHeld + 1);
     EXPECT_EQ(state(0), 0) << "the held switch landed";
     EXPECT_EQ(state(1), 0) << "the switch after it never left";
