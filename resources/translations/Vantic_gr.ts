@@ -15792,6 +15792,10 @@ Wall</source>
         <source>Error</source>
         <translation>Σφάλμα</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

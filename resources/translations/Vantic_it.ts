@@ -15792,6 +15792,10 @@ wall</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

@@ -15793,6 +15793,10 @@ stena</translation>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácie</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

@@ -15777,6 +15777,10 @@ Wall</source>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

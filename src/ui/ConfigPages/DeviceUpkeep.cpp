@@ -201,7 +201,7 @@ void CDeviceUpkeep::ResetDevice()
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             Fail(CDeviceWriteEnd::ActionText(end, call));
             emit SignalActionEnded(false);
-            if (call.WorkBegan())
+            if (call.Gate()->AnySent())
                 emit SignalResetUnconfirmed();
         })
         .Start();
@@ -253,7 +253,7 @@ void CDeviceUpkeep::UpgradeDevice()
             m_pUpgradeTimer->start(kPollPeriodMs);
             SetLockedControlsEnabled(false);
         })
-        // No failure of the device: the file may still be installing, or it never left.
+        // A start whose wait ended is no refusal: the device may have taken the file.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bStarting = false;
             if (m_view.pUpgradeButton != nullptr)

@@ -355,4 +355,70 @@ void CDeviceConfigReader::RereadDisks(int userID, tagDeviceConfigData& data)
     ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
 }
 
+void CDeviceConfigReader::ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data)
+{
+    switch (page) {
+    case PAGE_GENERAL: {
+        // The device's parameters came with the opening: they are read again too.
+        DeviceParamsBlock parameters{};
+        if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
+            data.deviceParams.work = parameters;
+            data.deviceParams.read = parameters;
+            data.deviceParams.valid = true;
+        }
+        ReadGeneral(userID, data);
+        break;
+    }
+    case PAGE_CHANNELS:
+        RereadIPChannels(userID, data);
+        ReadChannels(userID, data);
+        break;
+    case PAGE_NETWORK:
+        ReadNetwork(userID, data);
+        break;
+    case PAGE_ALARM:
+        ReadAlarm(userID, data);
+        break;
+    case PAGE_USER:
+        ReadUsers(userID, data);
+        break;
+    case PAGE_HDD:
+        ReadHDD(userID, data);
+        break;
+    case PAGE_EXCEPTION:
+        ReadException(userID, data);
+        break;
+    case PAGE_OTHER:
+        ReadOther(userID, data);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        ReadZeroChannel(userID, data);
+        break;
+    case PAGE_ATM:
+        ReadATM(userID, data);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CDeviceConfigReader::ReadsAgain(ConfigPage page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+    case PAGE_CHANNELS:
+    case PAGE_NETWORK:
+    case PAGE_ALARM:
+    case PAGE_USER:
+    case PAGE_HDD:
+    case PAGE_EXCEPTION:
+    case PAGE_OTHER:
+    case PAGE_ZERO_CHANNEL:
+    case PAGE_ATM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Vantic

@@ -39,6 +39,12 @@ public:
     // The disk table and the work state again, after disks changed on the device.
     static void RereadDisks(int userID, tagDeviceConfigData& data);
 
+    // A saved page's records again, as its first visit read them (General the device
+    // parameters too, Channels the IP-channel record), after a change whose end is unknown.
+    static void ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data);
+    // Whether a page has records ReadPageAgain reads.
+    static bool ReadsAgain(ConfigPage page);
+
     // Quotas exist for the device: by capability, else by type.
     static bool HasDiskQuota(const tagDeviceConfigData& data);
 };
