@@ -163,16 +163,8 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint
         return;
     }
     m_data.loaded.MarkAnswered(page);
-    if (page == PageNetwork && m_data.records.network.valid) {
-        using namespace Vantic::ConfigRecord;
-        const std::uint8_t* network = m_data.records.network.W();
-        std::uint8_t* advance = m_data.netAdvance.data();
-        std::memcpy(advance + NetAdvance::kDns1, network + NetRecord::kDns1, kAddressBytes);
-        std::memcpy(advance + NetAdvance::kDns2, network + NetRecord::kDns2, kAddressBytes);
-        std::memcpy(advance + NetAdvance::kAlarmHost, network + NetRecord::kAlarmHost,
-                    kAddressBytes);
-        SetU16(advance, NetAdvance::kAlarmHostPort, U16(network, NetRecord::kAlarmHostPort));
-    }
+    if (page == PageNetwork)
+        UnfoldNetAdvance(m_data.records.network, m_data.netAdvance.data());
 }
 
 std::uint16_t CDecoderConfigLogic::DeviceType() const
@@ -644,11 +636,7 @@ void CDecoderConfigLogic::SetNetwork(const NetworkValues& values)
     std::uint8_t* network = m_data.records.network.work.data();
     WriteBasicNetwork(network, {values.nicType, values.address, values.mask, values.gateway,
                                 values.obtainAuto, values.port});
-    const std::uint8_t* advance = m_data.netAdvance.data();
-    std::memcpy(network + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-    std::memcpy(network + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-    std::memcpy(network + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-    SetU16(network, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    FoldNetAdvance(m_data.netAdvance.data(), m_data.records.network);
 }
 
 CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const

@@ -388,14 +388,8 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
     SetU16(net, NetRecord::kMtu, ParsePort(first.mtu));
     // The DNS servers and the alarm host come from the network record: where it was not
     // read there is nothing of the device's to pass on, and the records keep theirs.
-    const bool advanceRead = data.netAdvance.valid;
     const std::uint8_t* advance = data.netAdvance.W();
-    if (advanceRead) {
-        std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-        std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-        std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-        SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
-    }
+    const bool advanceFolded = FoldNetAdvance(advance, data.net);
     data.workMode = multiInterface ? values.workMode : 0;
     data.addressIsIPv6 = ipv6;
 
@@ -452,7 +446,8 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
     StoreMulticast(multi, MultiNetRecord::kMulticast, values.multicast);
     if (U8(multi, MultiNetRecord::kNicCount) == 2)
         store(1, values.nic[1]);
-    if (!advanceRead)
+    // The multi-address record carries them too, from the same block.
+    if (!advanceFolded)
         return;
     const std::size_t entry = MultiNetRecord::Entry(0);
     std::memcpy(multi + entry + NicEntry::kDns1, advance + NetAdvance::kDns1, kAddressBytes);

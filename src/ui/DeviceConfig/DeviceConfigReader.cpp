@@ -1,5 +1,7 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 
+#include "ui/RemoteConfigDialogs/NetworkFields.h"
+
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -57,20 +59,6 @@ std::uint32_t ReadError(int result)
         return 0;
     const std::uint32_t error = CDeviceConfigAccess::LastError();
     return error != 0 ? error : tagDeviceConfigData::kReadRefused;
-}
-
-// The network block's DNS servers and alarm host, as the Advanced dialog edits them. Only a
-// block the device gave is a source: an unread one holds nobody's settings.
-void TakeNetAdvance(tagDeviceConfigData& data)
-{
-    if (!data.net.valid)
-        return;
-    std::uint8_t* advance = data.netAdvance.W();
-    const std::uint8_t* net = data.net.W();
-    std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
-    std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
-    std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
-    SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
 }
 
 // The channel counts the IP-channel record gives (or, without it, none).
@@ -197,7 +185,6 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
     const std::uint32_t netError = ReadError(ReadPair(userID, DeviceRecord::Network, 0, data.net));
     if (data.net.valid)
         std::memcpy(data.pppoe.W(), data.net.W() + NetRecord::kPPPoE, PPPoEPart::kBytes);
-    TakeNetAdvance(data);
 
     const bool basic = data.HasBasic();
     const HardwareCapability& hardware = data.basic.hardware;
@@ -237,7 +224,7 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
         data.dst.TakeRead(results.dst);
     if (data.nicSelect)
         ReadPair(userID, DeviceRecord::PoENetwork, 0, data.poe);
-    TakeNetAdvance(data);
+    UnfoldNetAdvance(data.net, data.netAdvance.W());
     data.pppoe.TakeRead(data.net.valid ? 0 : -1);
     data.netAdvance.TakeRead(data.net.valid ? 0 : -1);
     data.wps.Accept();

@@ -68,8 +68,8 @@ struct tagNvrConfigData
     CBlockPair<NetRecord::kBytes> net;
     CBlockPair<DdnsRecord::kBytes> ddns;
     CBlockPair<NtpRecord::kBytes> ntp;
-    // DNS servers and the alarm host as the advanced-settings dialog edits them; folded
-    // into the network block on every collect.
+    // DNS servers and the alarm host as the advanced-settings dialog edits them: taken from
+    // the network block when it was read, and folded into it on every collect.
     ConfigBlock<NetAdvance::kBytes> netAdvance{};
     CBlockPair<UserTable::kBytes> users;
     NvrDiskTable disks{};

@@ -109,12 +109,7 @@ void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
         ReadError(ReadInto(userID, DeviceRecord::Network, data.net));
     ReadInto(userID, DeviceRecord::DDNS, data.ddns);
     ReadInto(userID, DeviceRecord::NTP, data.ntp);
-    const std::uint8_t* net = data.net.W();
-    std::uint8_t* advance = data.netAdvance.data();
-    std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
-    std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
-    std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
-    SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
+    UnfoldNetAdvance(data.net, data.netAdvance.data());
 }
 
 void CNvrConfigLogic::ReadUsers(int userID, tagNvrConfigData& data)
@@ -773,12 +768,7 @@ std::vector<std::pair<int, QString>> CNvrConfigLogic::LogMinorTypes(int major)
 
 void CNvrConfigLogic::FoldAdvance()
 {
-    std::uint8_t* net = m_data.net.W();
-    const std::uint8_t* advance = m_data.netAdvance.data();
-    std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-    std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-    std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-    SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    FoldNetAdvance(m_data.netAdvance.data(), m_data.net);
 }
 
 void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)

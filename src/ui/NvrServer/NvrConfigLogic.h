@@ -162,7 +162,7 @@ public:
     // Stores the page into the network block; the DHCP switch only where the NVR holds
     // one. The advanced settings go along.
     void SetNetwork(const tagNvrNetworkValues& values);
-    // The advanced settings back into the network block.
+    // The advanced settings back into the network block, once that was read.
     void FoldAdvance();
     // The records of the NTP, DDNS and advanced-settings dialogs, which edit them whole.
     const ConfigBlock<NtpRecord::kBytes>& Ntp() const { return m_data.ntp.work; }

@@ -1,7 +1,8 @@
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
-#include "module/InfoMgr/CapabilitySet/NetworkRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
+
+#include <cstring>
 
 namespace Vantic {
 
@@ -58,6 +59,30 @@ void SetDhcp(std::uint8_t* net, bool on)
 std::uint16_t ParsePort(const QString& text)
 {
     return std::uint16_t(text.trimmed().toUInt());
+}
+
+bool UnfoldNetAdvance(const CBlockPair<NetRecord::kBytes>& net, std::uint8_t* advance)
+{
+    if (!net.valid)
+        return false;
+    const std::uint8_t* record = net.W();
+    std::memcpy(advance + NetAdvance::kDns1, record + NetRecord::kDns1, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kDns2, record + NetRecord::kDns2, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kAlarmHost, record + NetRecord::kAlarmHost, kAddressBytes);
+    SetU16(advance, NetAdvance::kAlarmHostPort, U16(record, NetRecord::kAlarmHostPort));
+    return true;
+}
+
+bool FoldNetAdvance(const std::uint8_t* advance, CBlockPair<NetRecord::kBytes>& net)
+{
+    if (!net.valid)
+        return false;
+    std::uint8_t* record = net.W();
+    std::memcpy(record + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
+    std::memcpy(record + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
+    std::memcpy(record + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
+    SetU16(record, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    return true;
 }
 
 bool PortOrPPPoEChanged(const std::uint8_t* written, const std::uint8_t* read)

@@ -5,6 +5,8 @@
 
 #include "ui/RemoteConfigDialogs/ConfigValues.h"
 
+#include "module/InfoMgr/CapabilitySet/NetworkRecords.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -46,6 +48,13 @@ void SetDhcp(std::uint8_t* net, bool on);
 
 // A port as typed; what is no number gives 0, which the pages' checks refuse first.
 std::uint16_t ParsePort(const QString& text);
+
+// The DNS servers and the alarm host: the network record carries them, the Advanced dialog
+// edits them as a block of their own (NetAdvance). Only a network record the device gave
+// fills the block, and only into such a record does the block go back: an unread record
+// holds nobody's settings, and it is never written. Each is true when it took the fields.
+bool UnfoldNetAdvance(const CBlockPair<NetRecord::kBytes>& net, std::uint8_t* advance);
+bool FoldNetAdvance(const std::uint8_t* advance, CBlockPair<NetRecord::kBytes>& net);
 
 // A written network record whose device port or PPPoE account differs from the copy read
 // takes effect only after a reboot.

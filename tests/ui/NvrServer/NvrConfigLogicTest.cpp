@@ -133,6 +133,33 @@ TEST_F(CNvrConfigLogicTest, ABlockThatWasNeverReadIsNeverWritten)
     EXPECT_EQ(data.results.network, 0);
 }
 
+// The advanced settings of a network block that was never read: the block does not fill
+// them, the edits do not go into it, and nothing is written.
+TEST_F(CNvrConfigLogicTest, TheAdvancedSettingsNeitherComeFromNorGoIntoAnUnreadBlock)
+{
+    ASSERT_GE(LoginNvr(), 0);
+    tagNvrConfigData data;
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1000", 23, 1));
+    CNvrConfigLogic::ReadNetwork(m_userID, data);
+    ASSERT_FALSE(data.net.valid);
+    CNvrConfigLogic logic(data);
+    EXPECT_EQ(U16(logic.Advance().data(), NetAdvance::kAlarmHostPort), 7200);
+
+    ConfigBlock<NetAdvance::kBytes> advance = logic.Advance();
+    SetIPv4(advance.data(), NetAdvance::kDns1, "10.0.0.53");
+    logic.SetAdvance(advance);
+    tagNvrNetworkValues values = logic.Network();
+    values.address = "127.0.0.77";
+    logic.SetNetwork(values);
+    EXPECT_EQ(IPv4(data.net.W(), NetRecord::kDns1), "");
+    const int writes = Calls("set:1001");
+    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
+    EXPECT_EQ(Calls("set:1001"), writes);
+    EXPECT_NE(IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kDns1),
+              "10.0.0.53");
+}
+
 TEST(CNvrConfigCheck, ValuesOfTheGeneralAndNetworkPages)
 {
     struct Case
