@@ -2,7 +2,7 @@
 // storage mode, the ATM frame-format record and the holiday table.
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceParamsRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -110,13 +110,11 @@ tagDeviceStatus CDeviceConfigLogic::Status() const
     status.alarmOutputs = QString::number(U8(params, DeviceParams::kAlarmOutCount));
     status.serial =
         QString::fromLatin1(Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes).c_str());
-    status.softwareVersion = QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
-        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild)));
-    status.dspVersion = QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
-        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild)));
-    status.panelVersion = QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion));
-    status.hardwareVersion =
-        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16);
+    const DeviceParams::tagVersionTexts versions = DeviceParams::VersionTexts(params);
+    status.softwareVersion = QString::fromStdString(versions.software);
+    status.dspVersion = QString::fromStdString(versions.dsp);
+    status.panelVersion = QString::fromStdString(versions.panel);
+    status.hardwareVersion = QString::fromStdString(versions.hardware);
     return status;
 }
 

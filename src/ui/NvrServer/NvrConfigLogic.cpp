@@ -1026,13 +1026,11 @@ tagNvrStatus CNvrConfigLogic::Status() const
     status.typeName = LanguageText(params, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes);
     status.channels = QString::number(U8(params, DeviceParams::kAnalogCount));
     status.serial = LatinText(Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes));
-    status.softwareVersion = QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
-        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild)));
-    status.dspVersion = QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
-        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild)));
-    status.panelVersion = QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion));
-    status.hardwareVersion =
-        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16);
+    const DeviceParams::tagVersionTexts versions = DeviceParams::VersionTexts(params);
+    status.softwareVersion = QString::fromStdString(versions.software);
+    status.dspVersion = QString::fromStdString(versions.dsp);
+    status.panelVersion = QString::fromStdString(versions.panel);
+    status.hardwareVersion = QString::fromStdString(versions.hardware);
     return status;
 }
 

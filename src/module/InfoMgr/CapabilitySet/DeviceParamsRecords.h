@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Vantic {
 
@@ -38,6 +39,16 @@ constexpr std::size_t kIPCPlug = 135;       // u8: 1 on, 0 off
 constexpr std::size_t kTypeCode = 138;      // u16
 constexpr std::size_t kTypeName = 140;      // 24 bytes
 constexpr std::size_t kTypeNameBytes = 24;
+
+// The version texts the status pages show of a device-parameters record.
+struct tagVersionTexts
+{
+    std::string software; // "V1.2.3 build 120926"
+    std::string dsp;      // "V1.2 build 160105"
+    std::string panel;    // "V3"
+    std::string hardware; // "0x1a2b"
+};
+tagVersionTexts VersionTexts(const std::uint8_t* params);
 } // namespace DeviceParams
 
 } // namespace Vantic
