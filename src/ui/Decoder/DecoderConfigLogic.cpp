@@ -16,23 +16,9 @@
 #include <cstring>
 
 using namespace Vantic;
+using namespace Vantic::ConfigRecord;
 
 namespace {
-
-template <std::size_t N>
-std::uint32_t BlockU32(const ConfigBlock<N>& block, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | block[offset + static_cast<std::size_t>(i)];
-    return value;
-}
-
-template <std::size_t N>
-QString BlockText(const ConfigBlock<N>& block, std::size_t offset, std::size_t width)
-{
-    return ToQString(FieldText(block.data() + offset, width).c_str());
-}
 
 template <std::size_t N>
 int ReadInto(int userId, DeviceRecord record, CBlockPair<N>& pair)
@@ -169,12 +155,12 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint
 
 std::uint16_t CDecoderConfigLogic::DeviceType() const
 {
-    return static_cast<std::uint16_t>(m_data.records.device.work[138] | (m_data.records.device.work[139] << 8));
+    return U16(m_data.records.device.W(), DeviceParams::kTypeCode);
 }
 
 int CDecoderConfigLogic::AnalogCount() const
 {
-    return m_data.records.device.work[DeviceParams::kAnalogCount];
+    return U8(m_data.records.device.W(), DeviceParams::kAnalogCount);
 }
 
 bool CDecoderConfigLogic::SupportsLogSearch() const
@@ -191,41 +177,40 @@ bool CDecoderConfigLogic::SupportsLogSearch() const
 
 CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
 {
-    const ConfigBlock<180>& device = m_data.records.device.work;
+    const std::uint8_t* device = m_data.records.device.W();
     StatusTexts texts;
-    texts.deviceType = BlockText(device, 140, 24);
-    texts.channels = QString::number(device[124]);
-    texts.alarmInputs = QString::number(device[116]);
-    texts.alarmOutputs = QString::number(device[117]);
-    texts.serial = QString::fromLatin1(FieldText(device.data() + 44, 48).c_str());
-    texts.version = QString::fromStdString(
-        CDeviceConfigAccess::FormatSoftwareVersion(BlockU32(device, 92), BlockU32(device, 96)));
-    texts.encodeVersion = QString::fromStdString(
-        CDeviceConfigAccess::FormatDSPVersion(BlockU32(device, 100), BlockU32(device, 104)));
-    texts.panelVersion = QString("V%1").arg(BlockU32(device, 108));
-    texts.hardwareVersion = QString("0x%1").arg(BlockU32(device, 112), 0, 16);
+    texts.deviceType = ToQString(
+        Text(device, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes).c_str());
+    texts.channels = QString::number(U8(device, DeviceParams::kAnalogCount));
+    texts.alarmInputs = QString::number(U8(device, DeviceParams::kAlarmInCount));
+    texts.alarmOutputs = QString::number(U8(device, DeviceParams::kAlarmOutCount));
+    texts.serial = QString::fromLatin1(
+        Text(device, DeviceParams::kSerial, DeviceParams::kSerialBytes).c_str());
+    const DeviceParams::tagVersionTexts versions = DeviceParams::VersionTexts(device);
+    texts.version = QString::fromStdString(versions.software);
+    texts.encodeVersion = QString::fromStdString(versions.dsp);
+    texts.panelVersion = QString::fromStdString(versions.panel);
+    texts.hardwareVersion = QString::fromStdString(versions.hardware);
     return texts;
 }
-
-using namespace Vantic::ConfigRecord;
 
 namespace {
 
 constexpr int kUserEntries = UserTable::kEntryCount;
 
-const std::uint8_t* DecUserEntry(const ConfigBlock<25348>& users, int entry)
+const std::uint8_t* DecUserEntry(const ConfigBlock<UserTable::kBytes>& users, int entry)
 {
     return users.data() + UserTable::Entry(entry);
 }
 
-QString DecUserName(const ConfigBlock<25348>& users, int entry)
+QString DecUserName(const ConfigBlock<UserTable::kBytes>& users, int entry)
 {
     return ToQString(
         Text(DecUserEntry(users, entry), UserTable::kName, UserTable::kNameBytes).c_str(),
         TEXT_ENCODING_LANGUAGE);
 }
 
-std::uint8_t DecUserLevel(const ConfigBlock<25348>& users, int entry)
+std::uint8_t DecUserLevel(const ConfigBlock<UserTable::kBytes>& users, int entry)
 {
     return DecUserEntry(users, entry)[UserTable::kLevel];
 }
@@ -236,7 +221,7 @@ bool DecOrdinaryUser(int entry, std::uint8_t level)
 }
 
 // The device ids of the 32 channel links of the IP-channel parameters, for the labels.
-std::array<std::uint8_t, 32> DecLinkDeviceIds(const ConfigBlock<10660>& ipParameters)
+std::array<std::uint8_t, 32> DecLinkDeviceIds(const ConfigBlock<IPParamsV31::kBytes>& ipParameters)
 {
     std::array<std::uint8_t, 32> ids{};
     for (std::size_t link = 0; link < ids.size(); ++link)
@@ -278,7 +263,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
     UserRow row;
     if (entry < 0 || entry >= kUserEntries)
         return row;
-    const ConfigBlock<25348>& users = m_data.records.users.work;
+    const ConfigBlock<UserTable::kBytes>& users = m_data.records.users.work;
     const std::uint8_t* pEntry = DecUserEntry(users, entry);
     row.entry = entry;
     row.name = DecUserName(users, entry);
@@ -296,7 +281,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
 
 CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUser) const
 {
-    const ConfigBlock<25348>& users = m_data.records.users.work;
+    const ConfigBlock<UserTable::kBytes>& users = m_data.records.users.work;
     UserList list;
     const int own = UserEntryNamed(loginUser);
     if (own >= 0 && DecOrdinaryUser(own, DecUserLevel(users, own))) {
@@ -599,9 +584,10 @@ void CDecoderConfigLogic::SetException(int kind, const ExceptionValues& values)
 CDecoderConfigLogic::GeneralValues CDecoderConfigLogic::General() const
 {
     GeneralValues values;
-    values.name =
-        ToQString(FieldText(m_data.records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
-    values.number = QString::number(BlockU32(m_data.records.device.work, 36));
+    const std::uint8_t* device = m_data.records.device.W();
+    values.name = ToQString(Text(device, DeviceParams::kName, DeviceParams::kNameBytes).c_str(),
+                            TEXT_ENCODING_LANGUAGE);
+    values.number = QString::number(U32(device, DeviceParams::kDeviceNumber));
     return values;
 }
 
@@ -641,14 +627,15 @@ void CDecoderConfigLogic::SetNetwork(const NetworkValues& values)
 
 CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
 {
-    const ConfigBlock<492>& rs232 = m_data.records.rs232.work;
+    const std::uint8_t* rs232 = m_data.records.rs232.W();
+    const std::size_t port = RS232Record::Port(0);
     SerialValues values;
-    values.baudRate = static_cast<int>(BlockU32(rs232, 4));
-    values.dataBits = rs232[8];
-    values.stopBits = rs232[9];
-    values.parity = rs232[10];
-    values.flowControl = rs232[11];
-    values.workingMode = static_cast<int>(BlockU32(rs232, 12));
+    values.baudRate = static_cast<int>(U32(rs232, port + RS232Record::kBaud));
+    values.dataBits = U8(rs232, port + RS232Record::kDataBits);
+    values.stopBits = U8(rs232, port + RS232Record::kStopBits);
+    values.parity = U8(rs232, port + RS232Record::kParity);
+    values.flowControl = U8(rs232, port + RS232Record::kFlow);
+    values.workingMode = static_cast<int>(U32(rs232, port + RS232Record::kMode));
     return values;
 }
 
@@ -661,13 +648,13 @@ void CDecoderConfigLogic::SetSerial(const SerialValues& values)
     if (values.baudRate)
         SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*values.baudRate));
     if (values.dataBits)
-        rs232[port + RS232Record::kDataBits] = std::uint8_t(*values.dataBits);
+        SetU8(rs232, port + RS232Record::kDataBits, std::uint8_t(*values.dataBits));
     if (values.stopBits)
-        rs232[port + RS232Record::kStopBits] = std::uint8_t(*values.stopBits);
+        SetU8(rs232, port + RS232Record::kStopBits, std::uint8_t(*values.stopBits));
     if (values.parity)
-        rs232[port + RS232Record::kParity] = std::uint8_t(*values.parity);
+        SetU8(rs232, port + RS232Record::kParity, std::uint8_t(*values.parity));
     if (values.flowControl)
-        rs232[port + RS232Record::kFlow] = std::uint8_t(*values.flowControl);
+        SetU8(rs232, port + RS232Record::kFlow, std::uint8_t(*values.flowControl));
     if (values.workingMode)
         SetU32(rs232, port + RS232Record::kMode, std::uint32_t(*values.workingMode));
 }
@@ -790,7 +777,7 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
         report.written.push_back(ItemGeneral);
     enter(PageNetwork);
     if (loaded[PageNetwork]) {
-        const ConfigBlock<1956> before = records.network.read;
+        const ConfigBlock<NetRecord::kBytes> before = records.network.read;
         if (DecSaveRecord(userId, DeviceRecord::Network, records.network, r[ItemNetwork],
                           report.writes)) {
             const std::uint8_t* now = records.network.W();

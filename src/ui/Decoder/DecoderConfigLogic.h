@@ -12,6 +12,8 @@
 
 #include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/NetServiceRecords.h"
 
 #include <QString>
 
@@ -56,16 +58,16 @@ public:
     // is never written.
     struct Records
     {
-        Vantic::CBlockPair<180> device;
-        Vantic::CBlockPair<1956> network;
-        Vantic::CBlockPair<1900> ddns;
-        Vantic::CBlockPair<80> ntp;
+        Vantic::CBlockPair<Vantic::DeviceParams::kBytes> device;
+        Vantic::CBlockPair<Vantic::NetRecord::kBytes> network;
+        Vantic::CBlockPair<Vantic::DdnsRecord::kBytes> ddns;
+        Vantic::CBlockPair<Vantic::NtpRecord::kBytes> ntp;
         PortBlocksPair alarmInputs;
         PortBlocksPair alarmOutputs;
-        Vantic::CBlockPair<25348> users;
-        Vantic::CBlockPair<3204> exceptions;
-        Vantic::CBlockPair<492> rs232;
-        Vantic::CBlockPair<10660> ipParameters;
+        Vantic::CBlockPair<Vantic::UserTable::kBytes> users;
+        Vantic::CBlockPair<Vantic::ExceptionTable::kBytes> exceptions;
+        Vantic::CBlockPair<Vantic::RS232Record::kBytes> rs232;
+        Vantic::CBlockPair<Vantic::IPParamsV31::kBytes> ipParameters;
     };
 
     // What the dialog holds of its decoder: the records, the DNS servers and alarm host the
@@ -268,8 +270,8 @@ public:
     const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_data.netAdvance; }
     void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_data.netAdvance = block; }
     // The sub-dialogs' records.
-    void SetNtp(const ConfigBlock<80>& block) { m_data.records.ntp.work = block; }
-    void SetDdns(const ConfigBlock<1900>& block) { m_data.records.ddns.work = block; }
+    void SetNtp(const ConfigBlock<Vantic::NtpRecord::kBytes>& block) { m_data.records.ntp.work = block; }
+    void SetDdns(const ConfigBlock<Vantic::DdnsRecord::kBytes>& block) { m_data.records.ddns.work = block; }
 
     // Checking, in the order the dialog checks its loaded pages.
     enum class Field { None, DeviceName, DeviceNumber, Address, Port, Mask, Gateway, AlarmInName };

@@ -335,6 +335,61 @@ TEST(DecoderConfigLogic, SettersKeepWhatHasNoValue)
     EXPECT_TRUE(logic.AnyChanged());
 }
 
+// The status, General and serial values each come from their own field of the device
+// parameters and of the first serial port.
+TEST(DecoderConfigLogic, StatusGeneralAndSerialValuesComeFromTheirFields)
+{
+    using namespace Vantic;
+    using namespace Vantic::ConfigRecord;
+    Logic::Records records = ReadRecords(702);
+    std::uint8_t* p = records.device.W();
+    SetText(p, DeviceParams::kName, DeviceParams::kNameBytes, "Wall decoder");
+    SetU32(p, DeviceParams::kDeviceNumber, 17);
+    SetText(p, DeviceParams::kSerial, DeviceParams::kSerialBytes, "DEC0042");
+    SetU32(p, DeviceParams::kSoftwareVersion, 0x03010005);
+    SetU32(p, DeviceParams::kSoftwareBuild, (23 << 16) | (4 << 8) | 9);
+    SetU32(p, DeviceParams::kDspVersion, (2 << 16) | 7);
+    SetU32(p, DeviceParams::kDspBuild, (2022 << 16) | (12 << 8) | 31);
+    SetU32(p, DeviceParams::kPanelVersion, 4);
+    SetU32(p, DeviceParams::kHardwareVersion, 0x1a2b);
+    SetU8(p, DeviceParams::kAlarmInCount, 3);
+    SetU8(p, DeviceParams::kAlarmOutCount, 5);
+    SetU8(p, DeviceParams::kAnalogCount, 6);
+    SetText(p, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes, "DS-D6000");
+    std::uint8_t* serial = records.rs232.W() + RS232Record::Port(0);
+    SetU32(serial, RS232Record::kBaud, 7);
+    SetU8(serial, RS232Record::kDataBits, 3);
+    SetU8(serial, RS232Record::kStopBits, 1);
+    SetU8(serial, RS232Record::kParity, 2);
+    SetU8(serial, RS232Record::kFlow, 1);
+    SetU32(serial, RS232Record::kMode, 2);
+    Logic::Data data = Loaded(records, {Logic::PageGeneral, Logic::PageOther});
+    const Logic logic(data);
+
+    EXPECT_EQ(logic.DeviceType(), 702);
+    EXPECT_EQ(logic.AnalogCount(), 6);
+    const Logic::StatusTexts status = logic.Status();
+    EXPECT_EQ(status.deviceType, "DS-D6000");
+    EXPECT_EQ(status.channels, "6");
+    EXPECT_EQ(status.alarmInputs, "3");
+    EXPECT_EQ(status.alarmOutputs, "5");
+    EXPECT_EQ(status.serial, "DEC0042");
+    EXPECT_EQ(status.version, "V3.1.5 build 230409");
+    EXPECT_EQ(status.encodeVersion, "V2.7 build 221231");
+    EXPECT_EQ(status.panelVersion, "V4");
+    EXPECT_EQ(status.hardwareVersion, "0x1a2b");
+    const Logic::GeneralValues general = logic.General();
+    EXPECT_EQ(general.name, "Wall decoder");
+    EXPECT_EQ(general.number.value_or(QString()), "17");
+    const Logic::SerialValues shown = logic.Serial();
+    EXPECT_EQ(shown.baudRate.value_or(-1), 7);
+    EXPECT_EQ(shown.dataBits.value_or(-1), 3);
+    EXPECT_EQ(shown.stopBits.value_or(-1), 1);
+    EXPECT_EQ(shown.parity.value_or(-1), 2);
+    EXPECT_EQ(shown.flowControl.value_or(-1), 1);
+    EXPECT_EQ(shown.workingMode.value_or(-1), 2);
+}
+
 // A table that was never read cannot be edited: it would replace the decoder's users.
 TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
 {

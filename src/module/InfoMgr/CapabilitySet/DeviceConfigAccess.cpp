@@ -338,15 +338,4 @@ std::uint32_t CDeviceConfigAccess::LastError()
     return DLK_GetLastError();
 }
 
-std::string CDeviceConfigAccess::FormatSoftwareVersion(std::uint32_t version,
-                                                       std::uint32_t buildDate)
-{
-    return CRemoteCfgApi::FormatSoftwareVersion(version, buildDate);
-}
-
-std::string CDeviceConfigAccess::FormatDSPVersion(std::uint32_t version, std::uint32_t buildDate)
-{
-    return CRemoteCfgApi::FormatDSPVersion(version, buildDate);
-}
-
 } // namespace Vantic

@@ -120,10 +120,6 @@ public:
 
     // The device library's last error number of this thread.
     static std::uint32_t LastError();
-
-    // Version texts of the status page.
-    static std::string FormatSoftwareVersion(std::uint32_t version, std::uint32_t buildDate);
-    static std::string FormatDSPVersion(std::uint32_t version, std::uint32_t buildDate);
 };
 
 } // namespace Vantic
