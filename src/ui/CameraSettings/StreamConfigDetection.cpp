@@ -8,8 +8,8 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/UiCommon.h"
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/AlarmPortNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -145,7 +145,7 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
     ui.outputs->ClearAll();
     for (int i = 0; i < 32; ++i) {
         if (device.localOutputs[std::size_t(i)])
-            AppendRow(ui.outputs, DeviceConfigUi::FormatAlarmOutName(i), i,
+            AppendRow(ui.outputs, Vantic::FormatAlarmOutName(i), i,
                       values.outputs[std::size_t(i)]);
     }
     for (int k = 0; k < 64; ++k) {

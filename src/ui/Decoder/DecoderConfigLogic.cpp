@@ -1,5 +1,6 @@
 #include "DecoderConfigLogic.h"
 
+#include "ui/RemoteConfigDialogs/AlarmPortNames.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
@@ -409,7 +410,7 @@ std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() c
     const auto& ports = m_data.records.alarmInputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
-            entries.push_back({QString("A<-%1").arg(n + 1), n});
+            entries.push_back({FormatAlarmInName(n), n});
     }
     for (int k = 0; k < kInputs - kLocalPorts; ++k) {
         if (DecTableEntry(m_data.records.alarmInputs.work.ipTable, k).byDeviceId != 0)
@@ -424,7 +425,7 @@ std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmOutputs() 
     const auto& ports = m_data.records.alarmOutputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
-            entries.push_back({QString("A->%1").arg(n + 1), n});
+            entries.push_back({FormatAlarmOutName(n), n});
     }
     for (int k = 0; k < kOutputs - kLocalPorts; ++k) {
         if (DecTableEntry(m_data.records.alarmOutputs.work.ipTable, k).byDeviceId != 0)

@@ -1,9 +1,9 @@
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 
-#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/AlarmPortNames.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmActionEdit.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -470,7 +470,7 @@ std::vector<std::pair<QString, int>> CDeviceConfigLogic::AlarmInputs() const
     };
     for (int input = 0; input < kLocalAlarmPorts; ++input) {
         if (exists(input))
-            inputs.emplace_back(DeviceConfigUi::FormatAlarmInName(input), input);
+            inputs.emplace_back(FormatAlarmInName(input), input);
     }
     for (int input = kLocalAlarmPorts; input < kAlarmInputs && data.ipParamsRead; ++input) {
         if (!exists(input))
@@ -492,7 +492,7 @@ std::vector<std::pair<QString, int>> CDeviceConfigLogic::AlarmOutputs() const
     for (int output = 0; output < kLocalAlarmPorts && std::size_t(output) < data.alarmOut.size();
          ++output) {
         if (U32(data.alarmOut[std::size_t(output)].W(), 0) != 0)
-            outputs.emplace_back(DeviceConfigUi::FormatAlarmOutName(output), output);
+            outputs.emplace_back(FormatAlarmOutName(output), output);
     }
     for (int entry = 0; entry < kAlarmOutputs - kLocalAlarmPorts && data.ipParamsRead; ++entry) {
         const IPChanRef ref = EntryRef(data.ipAlarmOutTable.data(), entry);

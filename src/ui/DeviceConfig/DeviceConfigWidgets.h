@@ -6,7 +6,6 @@
 #include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QComboBox>
-#include <QString>
 
 namespace DeviceConfigUi {
 
@@ -14,17 +13,6 @@ namespace DeviceConfigUi {
 inline void SelectByData(QComboBox* box, int value)
 {
     box->setCurrentIndex(box->findData(value));
-}
-
-// The labels of the device's own alarm inputs and outputs, numbered from 0.
-inline QString FormatAlarmInName(int input)
-{
-    return QStringLiteral("A<-%1").arg(input + 1);
-}
-
-inline QString FormatAlarmOutName(int output)
-{
-    return QStringLiteral("A->%1").arg(output + 1);
 }
 
 } // namespace DeviceConfigUi

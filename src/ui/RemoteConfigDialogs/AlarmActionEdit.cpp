@@ -1,5 +1,7 @@
 #include "ui/RemoteConfigDialogs/AlarmActionEdit.h"
 
+#include "ui/RemoteConfigDialogs/AlarmPortNames.h"
+
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <QCoreApplication>
@@ -47,7 +49,7 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
     const std::uint8_t* data = m_block.data();
     for (int n = 0; n < kLocalOutputs; ++n) {
         if (m_sources.outputExists[std::size_t(n)])
-            m_outputRows.push_back({QStringLiteral("A->%1").arg(n + 1), n, U8(data, AlarmInBlock::kOutputs + std::size_t(n)) != 0});
+            m_outputRows.push_back({FormatAlarmOutName(n), n, U8(data, AlarmInBlock::kOutputs + std::size_t(n)) != 0});
     }
     m_localOutputRows = int(m_outputRows.size());
     if (m_sources.ipAlarmOut != nullptr) {
