@@ -6,6 +6,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
@@ -74,8 +75,7 @@ bool CStreamConfig::SavePageConnection()
     tagConnectionCfg c = m_pLogic->Connection();
     // A list with no current item keeps what the entry holds.
     const auto code = [](const QComboBox* pCombo, std::uint8_t stored) {
-        return pCombo->currentIndex() < 0 ? stored
-                                          : std::uint8_t(pCombo->currentData().toInt() & 0xFF);
+        return std::uint8_t(CurrentChoice(pCombo).value_or(stored) & 0xFF);
     };
     c.protocol = code(f.m_pcomboBox_Connection_Protocal, c.protocol);
     c.streamType = code(f.m_pcomboBox_Connection_Stream, c.streamType);

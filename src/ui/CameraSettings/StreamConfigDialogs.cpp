@@ -12,6 +12,7 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/Tree/GroupModel.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -110,8 +111,8 @@ void CStreamConfig::InitialQualityDialogButtons()
         const auto stream = streams[kind];
         connect(stream.pButton, &QPushButton::clicked, this, [this, target, stream, kind] {
             // The dialog sees the resolution the tab shows.
-            if (stream.pResolutions->currentIndex() >= 0)
-                m_pLogic->SetStreamResolution(kind, stream.pResolutions->currentData().toInt());
+            if (const ChoiceCode resolution = CurrentChoice(stream.pResolutions))
+                m_pLogic->SetStreamResolution(kind, *resolution);
             CameraDialogOpeners::tagAdvancedEncodingInput input;
             input.streamKind = kind;
             input.mainEntry = m_pLogic->StreamEncoding(ADVANCED_STREAM_MAIN);

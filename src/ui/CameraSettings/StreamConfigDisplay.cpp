@@ -345,7 +345,7 @@ void CStreamConfig::OnTamperingCheckStateChanged()
 
 int CStreamConfig::IsOSDDrawMode() const
 {
-    return m_pForm->m_pcomboBox_DrawMode->currentData().toInt() != 0 ? 1 : 0;
+    return CurrentChoice(m_pForm->m_pcomboBox_DrawMode).value_or(0) != 0 ? 1 : 0;
 }
 
 void CStreamConfig::SelectOSDDrawMode()

@@ -6,6 +6,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
@@ -27,12 +28,13 @@ const char* const kPostRecordTexts[] = {
     QT_TRANSLATE_NOOP("AdvancedRecordCfg", "2m"),  QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5m"),
     QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10m")};
 
-// A shown list with a current item gives its value; otherwise the stored value stays.
+// A shown list with a current item gives its code; a disabled one keeps the stored value
+// too (the form locks the rows the device's type does not take).
 template <class Value>
-void ReadList(const QComboBox* pBox, Value& value)
+void ReadEnabledChoice(const QComboBox* pBox, Value& value)
 {
-    if (!pBox->isHidden() && pBox->isEnabled() && pBox->currentIndex() >= 0)
-        value = Value(pBox->currentData().toUInt());
+    if (pBox->isEnabled())
+        ReadShownChoice(pBox, value);
 }
 
 } // namespace
@@ -106,11 +108,11 @@ void AdvancedRecordCfg::ShowRecordParams(bool redundancy)
 void AdvancedRecordCfg::SlotSettings()
 {
     Ui::AdvancedRecordCfgClass& ui = *m_pForm;
-    ReadList(ui.m_pcomboBox_PreRecord, m_values.preRecord);
-    ReadList(ui.m_pcomboBox_PostRecord, m_values.postRecord);
+    ReadEnabledChoice(ui.m_pcomboBox_PreRecord, m_values.preRecord);
+    ReadEnabledChoice(ui.m_pcomboBox_PostRecord, m_values.postRecord);
     if (ui.m_plineEdit_Duration->isEnabled())
         m_values.duration = std::uint16_t(ui.m_plineEdit_Duration->text().trimmed().toUInt());
-    ReadList(ui.m_pcomboBox_Redundant, m_values.redundant);
-    ReadList(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
+    ReadEnabledChoice(ui.m_pcomboBox_Redundant, m_values.redundant);
+    ReadEnabledChoice(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
     accept();
 }

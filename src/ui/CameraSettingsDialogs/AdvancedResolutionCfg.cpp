@@ -31,14 +31,6 @@ const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg"
 // All frame-rate codes by frames per second.
 const int kFrameRatesByFrames[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 15, 13, 16};
 
-// A list with no current item, or one the form hides, keeps the stored value.
-template <class Store>
-void StoreChosen(const QComboBox* pBox, Store store)
-{
-    if (const ChoiceCode code = CurrentChoice(pBox); code && !pBox->isHidden())
-        store(*code);
-}
-
 bool Contains(const AbilityList& list, int value)
 {
     return list.present
@@ -496,18 +488,15 @@ void AdvancedResolutionCfg::SlotSettings()
         }
         bitrate = Q::CustomBitrate(std::uint32_t(kbps));
     }
+    // A list with no current item, or one the form hides, keeps the stored value.
     StreamEntry entry = m_entry;
-    const auto storeByte = [](std::uint8_t& field) {
-        return [&field](int value) { field = std::uint8_t(value); };
-    };
-    StoreChosen(ui.m_pcomboBox_StreamType, storeByte(entry.streamType));
-    StoreChosen(ui.m_pcomboBox_BitrateType, storeByte(entry.bitrateType));
+    ReadShownChoice(ui.m_pcomboBox_StreamType, entry.streamType);
+    ReadShownChoice(ui.m_pcomboBox_BitrateType, entry.bitrateType);
     if (bitrateChosen)
         entry.bitrate = bitrate;
-    StoreChosen(ui.m_pcomboBox_FrameRate,
-                [&entry](int value) { entry.frameRate = std::uint32_t(value); });
+    ReadShownChoice(ui.m_pcomboBox_FrameRate, entry.frameRate);
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
-        StoreChosen(ui.m_pcomboBox_FrameType, storeByte(entry.frameType));
+        ReadShownChoice(ui.m_pcomboBox_FrameType, entry.frameType);
         if (intervalEdited)
             entry.iFrameInterval = std::uint16_t(interval.toUInt());
         const bool encodingShown =
@@ -515,7 +504,7 @@ void AdvancedResolutionCfg::SlotSettings()
         const ChoiceCode encoding = CurrentChoice(ui.m_pcomboBox_VideoEncType);
         if (entry.HasVideoEncoding() && m_bEncodingList && encodingShown && encoding)
             entry.videoEncoding = std::uint8_t(*encoding);
-        StoreChosen(ui.m_pcomboBox_VideoEncComplexity, storeByte(entry.complexity));
+        ReadShownChoice(ui.m_pcomboBox_VideoEncComplexity, entry.complexity);
     }
     m_entry = entry;
     accept();

@@ -8,6 +8,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <algorithm>
 
@@ -287,7 +288,9 @@ bool AdvancedSnapshotCfg::ReadInterval(bool fieldMode, QLineEdit* pField, QCombo
                                        const tagRange& range, std::uint32_t* pInterval)
 {
     if (!fieldMode) {
-        *pInterval = pList->currentIndex() < 0 ? 0u : pList->currentData().toUInt();
+        // A list with no current item keeps the stored interval.
+        if (const ChoiceCode seconds = CurrentChoice(pList))
+            *pInterval = std::uint32_t(*seconds);
         return true;
     }
     const int typed = pField->text().trimmed().toInt();
@@ -310,8 +313,10 @@ void AdvancedSnapshotCfg::SlotSettings()
     CaptureValues values = m_values;
     // A list with no current item keeps the stored value.
     auto storeResolution = [&](QComboBox* pList, std::uint16_t& resolution) {
-        if (m_bResolution && pList->currentIndex() >= 0)
-            resolution = std::uint16_t(pList->currentData().toUInt());
+        if (!m_bResolution)
+            return;
+        if (const ChoiceCode code = CurrentChoice(pList))
+            resolution = std::uint16_t(*code);
     };
     auto storePart = [&](bool boxShown, QCheckBox* pBox, bool field, QLineEdit* pField,
                          QComboBox* pList, const tagRange& range, std::uint32_t& interval) {

@@ -115,20 +115,13 @@ void ReadSlider(const QSlider* pSlider, std::uint8_t& value)
         value = std::uint8_t(pSlider->value());
 }
 
-void ReadList(const QComboBox* pBox, std::uint8_t& value)
-{
-    // No current item keeps the stored value.
-    if (const ChoiceCode code = CurrentChoice(pBox); code && !pBox->isHidden())
-        value = std::uint8_t(*code);
-}
-
 // A setting shown as a slider or, failing that, as a list.
 void ReadSliderOrList(const QSlider* pSlider, const QComboBox* pBox, std::uint8_t& value)
 {
     if (!pSlider->isHidden())
         value = std::uint8_t(pSlider->value());
     else
-        ReadList(pBox, value);
+        ReadShownChoice(pBox, value);
 }
 
 std::size_t ListCount(const AbilityList& list)
@@ -295,9 +288,9 @@ void CCDParam::ReadWhiteBalancePage()
     Ui::CCDParamClass& ui = *m_pForm;
     tagCCDWhiteBalanceValues values = m_pLogic->WhiteBalance();
     if (!ui.m_pComboBoxWhiteBalanceMode->isHidden())
-        ReadList(ui.m_pComboBoxWhiteBalanceMode, values.mode);
+        ReadShownChoice(ui.m_pComboBoxWhiteBalanceMode, values.mode);
     else
-        ReadList(ui.m_pComboBoxWhiteBalanceMode_B, values.mode);
+        ReadShownChoice(ui.m_pComboBoxWhiteBalanceMode_B, values.mode);
     ReadSlider(ui.m_pSliderWhiteBalanceRGain, values.rGain);
     ReadSlider(ui.m_pSliderWhiteBalanceBGain, values.bGain);
     m_pLogic->SetWhiteBalance(values);
@@ -352,7 +345,7 @@ bool CCDParam::FillExposurePage()
     } else {
         pTimes->setCurrentIndex(matched >= 0 ? matched : pTimes->count() - 1);
         // The custom time is edited only while "Customize" is current.
-        const bool customShown = pTimes->currentData().toUInt() == 0;
+        const bool customShown = CurrentChoice(pTimes) == 0;
         SetShown({ui.m_pLabelExposureTimeUs, ui.m_pLineEditExposureTime}, customShown);
         const std::uint32_t shownTime = custom.present && time > custom.Max ? custom.Max : time;
         ui.m_pLineEditExposureTime->setText(QString::number(shownTime));
@@ -494,7 +487,7 @@ void CCDParam::ReadWDRPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
     tagCCDWDRValues values = m_pLogic->WDR();
-    ReadList(ui.m_pComboBoxWDRMode, values.mode);
+    ReadShownChoice(ui.m_pComboBoxWDRMode, values.mode);
     if (values.mode != 0) {
         ReadSliderOrList(ui.m_pSliderWDRLevel1, ui.m_pComboBoxWDRLevel1, values.level1);
         ReadSlider(ui.m_pSliderWDRLevel2, values.level2);
@@ -589,7 +582,7 @@ void CCDParam::ReadDayNightPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
     tagCCDDayNightValues values = m_pLogic->DayNight();
-    ReadList(ui.m_pComboBoxDayNightFilterMode, values.filterType);
+    ReadShownChoice(ui.m_pComboBoxDayNightFilterMode, values.filterType);
     ReadSliderOrList(ui.m_pSliderDayToNight, ui.m_pComboBoxDayToNight, values.dayToNight);
     ReadSliderOrList(ui.m_pSliderNightToDay, ui.m_pComboBoxNightToDay, values.nightToDay);
     ReadSliderOrList(ui.m_pSliderDayNightFilterTime, ui.m_pComboBoxDayNightFilterTime,
@@ -626,7 +619,7 @@ void CCDParam::ReadGammaPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
     tagCCDGammaValues values = m_pLogic->Gamma();
-    ReadList(ui.m_pComboBoxGammaCorrection, values.enabled);
+    ReadShownChoice(ui.m_pComboBoxGammaCorrection, values.enabled);
     if (values.enabled != 0)
         ReadSlider(ui.m_pSliderGammaCorrectionLevel, values.level);
     m_pLogic->SetGamma(values);
@@ -692,7 +685,7 @@ void CCDParam::ReadDNRPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
     tagCCDDNRValues values = m_pLogic->DNR();
-    ReadList(ui.m_pComboBoxDNRMode, values.mode);
+    ReadShownChoice(ui.m_pComboBoxDNRMode, values.mode);
     const int mode = values.mode;
     if (mode != 0 && mode != 2)
         ReadSliderOrList(ui.m_pSliderDNRLevel, ui.m_pComboBoxDNRLevel, values.level);
@@ -781,7 +774,7 @@ void CCDParam::ReadBackLightPage()
     for (QComboBox* pBox : {ui.m_pComboBoxBackLightMode, ui.m_pComboBoxBackLightMode_Y,
                             ui.m_pComboBoxBackLightMode_B}) {
         if (!pBox->isHidden()) {
-            ReadList(pBox, values.mode);
+            ReadShownChoice(pBox, values.mode);
             break;
         }
     }
@@ -867,14 +860,14 @@ void CCDParam::ReadOtherPage()
     Ui::CCDParamClass& ui = *m_pForm;
     CCDParamLogic& logic = *m_pLogic;
     tagCCDOtherValues values = logic.Other();
-    ReadList(ui.m_pComboBoxPowerLineFrequency, values.powerLineFrequency);
-    ReadList(ui.m_pComboBoxMirror, values.mirror);
-    ReadList(ui.m_pComboBoxDigitalZoom, values.digitalZoom);
-    ReadList(ui.m_pComboBoxDeadPixelDetect, values.deadPixelDetect);
-    ReadList(ui.m_pComboBoxEPTZ, values.eptz);
-    ReadList(ui.m_pComboBoxLocalOutput, values.localOutput);
-    ReadList(ui.m_pComboBoxModeLineEncode, values.lineEncode);
-    ReadList(ui.m_pComboBoxSceneMode, values.sceneMode);
+    ReadShownChoice(ui.m_pComboBoxPowerLineFrequency, values.powerLineFrequency);
+    ReadShownChoice(ui.m_pComboBoxMirror, values.mirror);
+    ReadShownChoice(ui.m_pComboBoxDigitalZoom, values.digitalZoom);
+    ReadShownChoice(ui.m_pComboBoxDeadPixelDetect, values.deadPixelDetect);
+    ReadShownChoice(ui.m_pComboBoxEPTZ, values.eptz);
+    ReadShownChoice(ui.m_pComboBoxLocalOutput, values.localOutput);
+    ReadShownChoice(ui.m_pComboBoxModeLineEncode, values.lineEncode);
+    ReadShownChoice(ui.m_pComboBoxSceneMode, values.sceneMode);
     logic.SetOther(values);
     if (!ui.m_pComboBoxPowerLineFrequency->isHidden()
         && ui.m_pComboBoxPowerLineFrequency->currentIndex() != logic.m_nPowerLineRow)

@@ -27,4 +27,15 @@ inline ChoiceCode CurrentChoice(const QComboBox* pCombo)
     return ok ? ChoiceCode(code) : ChoiceCode();
 }
 
+// The code of a list the form shows, into value; a hidden list, or one without a current
+// item, keeps the stored value.
+template <class Value>
+void ReadShownChoice(const QComboBox* pCombo, Value& value)
+{
+    if (pCombo->isHidden())
+        return;
+    if (const ChoiceCode code = CurrentChoice(pCombo))
+        value = Value(*code);
+}
+
 } // namespace Vantic

@@ -182,6 +182,26 @@ TEST_F(AdvancedSnapshotCfgTest, WithoutCapabilityTheDeviceSizesAndTheFixedSecond
     EXPECT_EQ(out[4], 9);
 }
 
+// An interval list left without a current item keeps the stored interval (it was written as
+// 0, capture off, before).
+TEST_F(AdvancedSnapshotCfgTest, AnIntervalListWithoutAChoiceKeepsTheStoredInterval)
+{
+    m_block[8] = 4;
+    m_block[28] = 3;
+    auto pDialog = Open(nullptr);
+    Ui::AdvancedSnapshotCfgClass& ui = pDialog->Form();
+    ASSERT_FALSE(ui.m_pTimeIntervalCmb->isHidden());
+    ASSERT_EQ(ui.m_pTimeIntervalCmb->currentText(), "4s");
+    ui.m_pTimeIntervalCmb->setCurrentIndex(-1);
+    ui.m_pEventIntervalCmb->setCurrentIndex(-1);
+    Confirm(*pDialog);
+    ASSERT_EQ(pDialog->result(), QDialog::Accepted);
+    CaptureBlock out{};
+    GetSnapshot(*pDialog, out);
+    EXPECT_EQ(CaptureU32(out, 8), 4u);
+    EXPECT_EQ(CaptureU32(out, 28), 3u);
+}
+
 TEST_F(AdvancedSnapshotCfgTest, AStalledDeviceKeepsTheDialogPaintingAndConfirmWaiting)
 {
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
