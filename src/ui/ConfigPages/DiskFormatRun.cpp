@@ -183,6 +183,27 @@ QStringList CDiskFormatRun::EndNotices(const tagOutcome& outcome)
     return notices;
 }
 
+bool CDiskFormatRun::ReportEnd(const tagOutcome& outcome, const QString& deviceName,
+                               const std::function<void(const QString&)>& inform,
+                               const std::function<void()>& readDisksAgain) const
+{
+    const QStringList notices = EndNotices(outcome);
+    if (outcome.privilegeRefused) {
+        inform(deviceName + " " + notices.first());
+        return true;
+    }
+    if (notices.isEmpty())
+        return false;
+    // A run none of whose starts left changed nothing: no table to read again.
+    if (outcome.disksTouched)
+        readDisksAgain();
+    for (const QString& notice : notices)
+        inform(deviceName + " " + notice);
+    if (m_view.pDiskLabel != nullptr)
+        m_view.pDiskLabel->clear();
+    return true;
+}
+
 void CDiskFormatRun::EndUnanswered(DeviceCallEnd end, bool sent)
 {
     m_unanswered.ended = end;

@@ -81,6 +81,13 @@ public:
     // privilege alone, else the disks that failed and the unanswered start. None when every
     // disk was formatted.
     static QStringList EndNotices(const tagOutcome& outcome);
+    // The end the device and NVR dialogs share, each notice after the device's name through
+    // inform: the refused privilege alone; else, for a run that left a disk unformatted, the
+    // disks read again (when the run touched any), the notices, and the disk label cleared.
+    // False when every disk was formatted: the dialog's own success follows.
+    bool ReportEnd(const tagOutcome& outcome, const QString& deviceName,
+                   const std::function<void(const QString&)>& inform,
+                   const std::function<void()>& readDisksAgain) const;
     bool IsRunning() const { return m_bRunning; }
     // The device's handle of the disk being formatted; -1 between disks.
     int Handle() const { return m_handle; }

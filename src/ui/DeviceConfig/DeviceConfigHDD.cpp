@@ -462,28 +462,18 @@ void CDeviceConfig::FormatOnTimer()
 void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     CDeviceConfigForm& f = m_form;
-    const QString name = GetDeviceName();
-    const QStringList notices = CDiskFormatRun::EndNotices(outcome);
-    if (outcome.privilegeRefused) {
-        ShowEventInformation(name + " " + notices.first());
+    if (m_pFormat->ReportEnd(outcome, GetDeviceName(),
+                             [this](const QString& notice) { ShowEventInformation(notice); },
+                             [this] { RefreshDisksAfterFormat(); }))
         return;
-    }
-    if (!notices.isEmpty()) {
-        // A run none of whose starts left changed nothing: no table to read again.
-        if (outcome.disksTouched)
-            RefreshDisksAfterFormat();
-        for (const QString& notice : notices)
-            ShowEventInformation(name + " " + notice);
+    f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
+    if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {
+        m_pUpkeep->OfferReboot(tr("HDD formatting succeed. This will take effect after "
+                                  "rebooting device, reboot now?"),
+                               {QString(), tr("Reboot failed!")});
     } else {
-        f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
-        if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {
-            m_pUpkeep->OfferReboot(tr("HDD formatting succeed. This will take effect after "
-                                      "rebooting device, reboot now?"),
-                                   {QString(), tr("Reboot failed!")});
-        } else {
-            RefreshDisksAfterFormat();
-            ShowInformation(tr("HDD formatting succeed."));
-        }
+        RefreshDisksAfterFormat();
+        ShowInformation(tr("HDD formatting succeed."));
     }
     f.m_plabelFormatHDDNum->clear();
 }

@@ -4,6 +4,7 @@
 #include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/PageCalls.h"
+#include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/RemoteConfigDialogs/ExportPicture.h"
 #include "ui/RemoteConfigDialogs/RemoteBackup.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
@@ -340,21 +341,8 @@ void CDeviceConfig::OnCancelSearchSnapshot()
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
-    if (!index.isValid())
-        return;
-    const std::optional<tagRemoteFileRecord> found = m_pFilePage->RecordAt(index.row());
-    if (!found)
-        return;
-    const tagRemoteFileRecord& record = *found;
-    if (m_pRemotePlayWnd == nullptr)
-        m_pRemotePlayWnd = new CRemotePlayWnd(m_context, this);
-    if (m_pRemotePlayWnd->isHidden())
-        m_pRemotePlayWnd->show();
-    m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetStreamParam(Login(), std::string(), -1, -1,
-                                     m_pFilePage->LastChannel());
-    m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
-    m_pRemotePlayWnd->OnStartPlay();
+    m_pFilePage->PlayRow(index, Login(), m_pRemotePlayWnd,
+                         [this] { return new CRemotePlayWnd(m_context, this); });
 }
 
 void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)

@@ -3,11 +3,8 @@
 #include "ui/NvrServer/NVRConfig.h"
 #include "ui_NVRWndConfig.h"
 
+#include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/Playback/RemotePlayWnd.h"
-#include "ui/Public/Table/TableView.h"
-#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
-
-#include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
 
 #include <QComboBox>
 
@@ -24,19 +21,6 @@ void CNVRConfig::ShowDeviceInfo_File()
 
 void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)
 {
-    if (!index.isValid())
-        return;
-    const std::optional<tagRemoteFileRecord> found = m_pFilePage->RecordAt(index.row());
-    if (!found)
-        return;
-    const tagRemoteFileRecord& record = *found;
-    if (m_pRemotePlayWnd == nullptr)
-        m_pRemotePlayWnd = new CRemotePlayWnd(m_context, this);
-    if (m_pRemotePlayWnd->isHidden())
-        m_pRemotePlayWnd->show();
-    m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetStreamParam(UserID(), std::string(), -1, -1,
-                                     m_pFilePage->LastChannel());
-    m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
-    m_pRemotePlayWnd->OnStartPlay();
+    m_pFilePage->PlayRow(index, UserID(), m_pRemotePlayWnd,
+                         [this] { return new CRemotePlayWnd(m_context, this); });
 }

@@ -66,33 +66,23 @@ void CNVRConfig::FormatOnTimer()
 void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     Ui_NVRWndConfig& f = m_form;
-    const QString name = GetNVRName();
-    const QStringList notices = CDiskFormatRun::EndNotices(outcome);
-    if (outcome.privilegeRefused) {
-        ShowEventInformation(name + " " + notices.first());
-        return;
-    }
     const std::vector<int> disks = m_formatDisks;
-    if (!notices.isEmpty()) {
-        // A run that sent no disk's format changed nothing: the table stays as read.
-        if (outcome.disksTouched)
-            RefreshHDDInfo(disks);
-        for (const QString& notice : notices)
-            ShowEventInformation(name + " " + notice);
-    } else {
-        f.m_pLabelFormatHDDNo->setText(tr("Format Completed"));
-        if (ShowQuestionBox(tr("Information"),
-                            tr("Format HDD successful, you need to reboot the NVR. Do you want "
-                               "to reboot it now?"),
-                            this)
-            == QDialog::Accepted) {
-            QPointer<CNVRConfig> self(this);
-            m_pUpkeep->Reboot({tr("No privilege to reboot NVR."), tr("Reboot failed!")},
-                              [self, disks](bool) {
-                if (!self.isNull())
-                    self->RefreshHDDInfo(disks);
-            });
-        }
+    if (m_pFormat->ReportEnd(outcome, GetNVRName(),
+                             [this](const QString& notice) { ShowEventInformation(notice); },
+                             [this, disks] { RefreshHDDInfo(disks); }))
+        return;
+    f.m_pLabelFormatHDDNo->setText(tr("Format Completed"));
+    if (ShowQuestionBox(tr("Information"),
+                        tr("Format HDD successful, you need to reboot the NVR. Do you want "
+                           "to reboot it now?"),
+                        this)
+        == QDialog::Accepted) {
+        QPointer<CNVRConfig> self(this);
+        m_pUpkeep->Reboot({tr("No privilege to reboot NVR."), tr("Reboot failed!")},
+                          [self, disks](bool) {
+            if (!self.isNull())
+                self->RefreshHDDInfo(disks);
+        });
     }
     f.m_pLabelFormatHDDNo->clear();
 }

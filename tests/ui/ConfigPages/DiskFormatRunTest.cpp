@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -260,6 +262,57 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
                 VanticTest::TurnLoopUntil([&] { return FormatStarts() == startsBefore + 1; }));
             EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
         }
+    }
+}
+
+// The end the device and NVR dialogs say: the refused privilege alone, else the notices after
+// the device's name, the disks read again only when a start left, the disk label cleared; a
+// run that formatted every disk leaves the end to the dialog.
+TEST_F(DiskFormatRunTest, TheDialogsEndNamesWhatWasNotFormattedAndRereadsOnlyTouchedDisks)
+{
+    QLabel label;
+    tagDiskFormatView view;
+    view.pDiskLabel = &label;
+    QObject screen;
+    CDiskFormatRun run(*m_pCalls, view, {}, &screen);
+    using Outcome = CDiskFormatRun::tagOutcome;
+    Outcome refused;
+    refused.privilegeRefused = true;
+    Outcome failed;
+    failed.failed = {1};
+    failed.disksTouched = true;
+    Outcome neverSent;
+    neverSent.ended = DeviceCallEnd::Cancelled;
+    neverSent.notFormatted = {0};
+    Outcome formatted;
+    formatted.disksTouched = true;
+    const struct
+    {
+        const char* name;
+        Outcome outcome;
+        bool reported;
+        QStringList notices;
+        bool reread;
+        bool labelCleared;
+    } cases[] = {
+        {"refused", refused, true, {"DVR No privilege to format HDD."}, false, false},
+        {"a disk failed", failed, true, {"DVR Hard disk 2  HDD formatting failed!"}, true, true},
+        {"nothing left", neverSent, true, {"DVR " + CDiskFormatRun::UnansweredText(neverSent)},
+         false, true},
+        {"all formatted", formatted, false, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        label.setText("Formatting HDD 2");
+        QStringList notices;
+        bool reread = false;
+        const bool reported = run.ReportEnd(
+            c.outcome, "DVR", [&](const QString& notice) { notices << notice; },
+            [&] { reread = true; });
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(reread, c.reread);
+        EXPECT_EQ(label.text().isEmpty(), c.labelCleared);
     }
 }
 
