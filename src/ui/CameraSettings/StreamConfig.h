@@ -27,6 +27,7 @@ class QTimer;
 class CScheduleComBoBox;
 class CTableView;
 class ScheduleWidget;
+class ScheduleTemplateNames;
 struct tagSaveOutcome;
 
 struct CStreamConfigForm;
@@ -235,6 +236,7 @@ private:
     void SetDrawAreaType(int tab);
     bool HasScheduleRight() const;
     void ConfigureScheduleEditor(ScheduleWidget& editor) const;
+    void ConfigureScheduleNames(ScheduleTemplateNames& names) const;
     std::array<CSlider*, 6> EffectSliders() const;
     std::array<QLabel*, 6> EffectLabels() const;
     void ShowEffectRow(int item, bool visible);
