@@ -5,7 +5,8 @@ Usage: CheckDeviceWrites.py <source dir> [rules file]
 
 The rules (cmake/DeviceWrites.txt by default) name the device-library calls that no file
 under src/ui may make (every screen reaches a device through the module's gated write
-functions) and the write calls that each file under src/module makes only through the gate.
+functions), the write calls that each file under src/module makes only through the gate, and
+the few a screen makes itself through a platform editor, also only through the gate.
 Fails (exit 1) with one line per fault, as "path:line: text".
 """
 
@@ -19,7 +20,7 @@ MARKERS = ('not asked:', 'asked through the gate as a part of')
 
 
 def read_rules(path):
-    forbids, allows, writes = [], set(), []
+    forbids, allows, writes, screenWrites = [], set(), [], []
     with open(path, encoding='utf-8') as rules:
         for number, line in enumerate(rules, 1):
             line = line.split('#', 1)[0].strip()
@@ -33,9 +34,11 @@ def read_rules(path):
                 allows.add(name)
             elif kind == 'module-write':
                 writes.append(name)
+            elif kind == 'screen-write':
+                screenWrites.append(name)
             else:
                 raise SystemExit(f'{path}:{number}: unknown rule "{kind}"')
-    return forbids, allows, writes
+    return forbids, allows, writes, screenWrites
 
 
 def pattern_of(name):
@@ -107,22 +110,11 @@ def function_span(lines, index):
     return start, end
 
 
-def check(source_dir, rules_path):
-    forbids, allows, writes = read_rules(rules_path)
+def unasked_writes(source_dir, folder, names):
+    """Calls of names under src/<folder> made without asking the gate."""
     faults = []
-    forbidden = [pattern_of(name) for name in forbids]
-    for path in files_under(os.path.join(source_dir, 'src', 'ui')):
-        code, _ = code_lines(path)
-        for number, line in enumerate(code, 1):
-            for pattern in forbidden:
-                for match in pattern.finditer(line):
-                    if match.group(1) in allows:
-                        continue
-                    faults.append(f'{os.path.relpath(path, source_dir)}:{number}: '
-                                  f'{match.group(1)} called from a screen: reach the device '
-                                  f'through the module\'s gated functions')
-    gated = [pattern_of(name) for name in writes]
-    for path in files_under(os.path.join(source_dir, 'src', 'module')):
+    gated = [pattern_of(name) for name in names]
+    for path in files_under(os.path.join(source_dir, 'src', folder)):
         code, raw = code_lines(path)
         for index, line in enumerate(code):
             for pattern in gated:
@@ -137,6 +129,25 @@ def check(source_dir, rules_path):
                     faults.append(f'{os.path.relpath(path, source_dir)}:{index + 1}: '
                                   f'{match.group(1)} sent without asking the device-write '
                                   f'gate')
+    return faults
+
+
+def check(source_dir, rules_path):
+    forbids, allows, writes, screenWrites = read_rules(rules_path)
+    faults = []
+    forbidden = [pattern_of(name) for name in forbids]
+    for path in files_under(os.path.join(source_dir, 'src', 'ui')):
+        code, _ = code_lines(path)
+        for number, line in enumerate(code, 1):
+            for pattern in forbidden:
+                for match in pattern.finditer(line):
+                    if match.group(1) in allows:
+                        continue
+                    faults.append(f'{os.path.relpath(path, source_dir)}:{number}: '
+                                  f'{match.group(1)} called from a screen: reach the device '
+                                  f'through the module\'s gated functions')
+    faults += unasked_writes(source_dir, 'module', writes)
+    faults += unasked_writes(source_dir, 'ui', screenWrites)
     return faults
 
 

@@ -45,6 +45,15 @@ class CheckDeviceWritesTest(unittest.TestCase):
             'void Inquire() { DSCV_SendInquiry(); }\n')})
         self.assertEqual(code, 0, out)
 
+    def test_a_screens_editor_write_must_ask_the_gate(self):
+        unasked = 'void Save() { RulecfgSaveRules(&rules); }\n'
+        asked = ('void Save()\n{\n    CDeviceWrite write("rules");\n'
+                 '    if (write.MayGo())\n        write.Answer(RulecfgSaveRules(&r) == 0);\n}\n')
+        for name, text, fails in (('unasked', unasked, True), ('asked', asked, False)):
+            with self.subTest(name):
+                code, out = self.run_check({'ui/Rules/Rules.cpp': text})
+                self.assertEqual(code, 1 if fails else 0, out)
+
     def test_a_module_write_must_ask_the_gate(self):
         unasked = ('int Reboot(int user)\n{\n    return DLK_RebootDVR(user) != 0 ? 0 : -1;\n}\n')
         asked = ('int Reboot(int user)\n{\n    CDeviceWrite write("reboot");\n'

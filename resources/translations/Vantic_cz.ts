@@ -15793,6 +15793,10 @@ stěna</translation>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

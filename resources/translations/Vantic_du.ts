@@ -15792,6 +15792,10 @@ wand</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

@@ -15792,6 +15792,10 @@ Wall</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

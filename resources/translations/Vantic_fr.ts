@@ -15792,6 +15792,10 @@ TV</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>
@@ -18224,7 +18228,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>
@@ -18651,7 +18655,7 @@ TV</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation>Via relais</translation>
     </message>
 </context>
 <context>

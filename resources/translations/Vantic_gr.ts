@@ -6000,7 +6000,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Καταγραφή συσκευής</translation>
+        <translation>Αντίγραφο ασφαλείας καταγραφής συσκευής</translation>
     </message>
 </context>
 <context>
@@ -6129,7 +6129,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -15792,6 +15792,10 @@ Wall</source>
         <source>Error</source>
         <translation>Σφάλμα</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>
@@ -16946,7 +16950,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Δημιουργία ΕΔ</translation>
+        <translation>Νέος εικ. δίσκος</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Salva log dispositivo</translation>
+        <translation>Backup log dispositivo</translation>
     </message>
 </context>
 <context>
@@ -15791,6 +15791,10 @@ wall</translation>
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>

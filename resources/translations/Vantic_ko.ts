@@ -15777,6 +15777,10 @@ Wall</source>
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

@@ -6098,7 +6098,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Журнал устройства</translation>
+        <translation>Резерв. копия журнала устройства</translation>
     </message>
 </context>
 <context>
@@ -15793,6 +15793,10 @@ Wall</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>
@@ -18225,7 +18229,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Реле</translation>
+        <translation>Через ретранслятор</translation>
     </message>
 </context>
 <context>
@@ -18652,7 +18656,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Реле</translation>
+        <translation>Через ретранслятор</translation>
     </message>
 </context>
 <context>

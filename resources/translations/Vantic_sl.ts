@@ -6098,7 +6098,7 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Denník zariadenia</translation>
+        <translation>Záloha denníka zariadenia</translation>
     </message>
 </context>
 <context>
@@ -15792,6 +15792,10 @@ stena</translation>
     <message>
         <source>Error</source>
         <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácie</translation>
     </message>
 </context>
 <context>

@@ -15777,6 +15777,10 @@ Wall</source>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>
@@ -18209,7 +18213,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>
@@ -18636,7 +18640,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>รีเลย์</translation>
+        <translation>ผ่านตัวกลาง</translation>
     </message>
 </context>
 <context>

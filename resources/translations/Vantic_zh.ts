@@ -15777,6 +15777,10 @@ Wall</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

@@ -15777,6 +15777,10 @@ Wall</source>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>

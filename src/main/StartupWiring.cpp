@@ -69,6 +69,9 @@ void TellShippedFileRepairs()
                    QFile::encodeName(repair.path).constData(),
                    lost ? "missing" : "cut short or damaged",
                    repair.restored ? "put back from the installation" : "it could not be put back");
+        if (!repair.keptAs.isEmpty())
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][main]the damaged one is kept as %s",
+                       QFile::encodeName(repair.keptAs).constData());
     }
     if (!missing.isEmpty()) {
         ShowStartupMessage(QObject::tr("Vantic"),
@@ -103,7 +106,7 @@ void OnDiskSpaceChanged(CUiContext& ui, CClientRunState& run, bool full)
              : QObject::tr("The disk holding the application folder has room again; what "
                            "was held is written now.");
     if (CBusinessInterfaceMgr* pBusiness = ui.Business())
-        pBusiness->ShowEventInformation(text, nullptr);
+        pBusiness->ShowUnrequestedEventInformation(text, nullptr);
 }
 
 } // namespace

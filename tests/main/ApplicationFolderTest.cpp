@@ -184,62 +184,113 @@ TEST(ApplicationFolderTest, AUsedFolderThatLostItsConfigurationIsTold)
     }
 }
 
-// A used folder that lost shipped files (the module list, a catalogue, the plug-in) or holds
-// them damaged as a power loss leaves them (zeros of the same size, a second half of zeros)
-// gets them back from the installation and names each; a file of other content is the
-// operator's and stays. A new folder is filled without a word.
+// A used folder that lost shipped files or holds them damaged, whatever the damage (the same
+// size as the installation's: zeros, a short run of zeros, other words), gets them back from
+// the installation, as its list of the files' SHA-256 names them, and names each. The module
+// list, which the operator may edit, is damaged when it no longer parses: it is put aside
+// and replaced; an edit that parses stays. A new folder is filled without a word.
 TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
 {
     const QString shipped = VanticTest::BuildAppDir();
+    ASSERT_TRUE(QFile::exists(shipped + "/Shipped.sha256"));
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString folder = outside.path() + "/app";
     const ClientRun first = RunClient(folder, "loaded 0 devices");
     ASSERT_TRUE(first.started) << first.messages.toStdString();
     EXPECT_FALSE(first.messages.contains("put back")) << first.messages.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "/Shipped.sha256"));
 
-    const QStringList missing = {"Module.xml", "translations/Vantic_fr.qm", "libScreenhub.so"};
-    for (const QString& name : missing)
-        ASSERT_TRUE(QFile::remove(folder + "/" + name)) << name.toStdString();
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     const auto overwrite = [&](const QString& name, qint64 at, const QByteArray& bytes) {
         QFile file(folder + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name.toStdString();
         ASSERT_TRUE(file.seek(at));
         ASSERT_EQ(file.write(bytes), bytes.size());
     };
-    const qint64 manualBytes = QFileInfo(shipped + "/Vantic User Manual.pdf").size();
-    const qint64 catalogueBytes = QFileInfo(shipped + "/translations/Vantic_it.qm").size();
-    ASSERT_GT(catalogueBytes, 8192);
-    overwrite("Vantic User Manual.pdf", 0, QByteArray(manualBytes, '\0'));
-    overwrite("translations/Vantic_it.qm", catalogueBytes / 2,
-              QByteArray(catalogueBytes - catalogueBytes / 2, '\0'));
-    const QStringList damaged = {"Vantic User Manual.pdf", "translations/Vantic_it.qm"};
-    // The operator's own catalogue, and one with a short run of zeros: neither is a copy
-    // of the installation's.
-    overwrite("translations/Vantic_ru.qm", 0, "the operator's own words");
-    overwrite("translations/Vantic_du.qm", 100, QByteArray(16, '\0'));
-    QFile ownFile(folder + "/translations/Vantic_ru.qm");
-    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
-    const QByteArray own = ownFile.readAll();
-    ownFile.close();
+    const auto sizeOf = [&](const QString& name) { return QFileInfo(shipped + "/" + name).size(); };
+    const QStringList missing = {"translations/Vantic_ko.qm", "libScreenhub.so"};
+    for (const QString& name : missing)
+        ASSERT_TRUE(QFile::remove(folder + "/" + name)) << name.toStdString();
+    struct Damage
+    {
+        const char* name;
+        std::function<qint64(qint64 size)> at; // where the bytes go, from the file's size
+        std::function<QByteArray(qint64 size)> bytes;
+    };
+    const Damage damages[] = {
+        {"Vantic User Manual.pdf", [](qint64) { return 0; },
+         [](qint64 size) { return QByteArray(size, '\0'); }},
+        {"translations/Vantic_it.qm", [](qint64 size) { return size / 2; },
+         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }},
+        // The last block, shorter than a page, zeroed.
+        {"translations/Vantic_fr.qm", [](qint64 size) { return size - size % 4096; },
+         [](qint64 size) { return QByteArray(size % 4096 ? size % 4096 : 100, '\0'); }},
+        {"libScreenhub.so", nullptr, nullptr}, // missing already, see below
+        {"translations/Vantic_du.qm", [](qint64) { return 100; },
+         [](qint64) { return QByteArray(16, '\0'); }},
+        {"translations/Vantic_ru.qm", [](qint64) { return 0; },
+         [](qint64) { return QByteArray("other words of the same size"); }},
+        // A page of the benchmark database written over (its free pages are zeros already).
+        {"maintain/ResourceSys.db.benchmark", [](qint64 size) { return size / 3; },
+         [](qint64) { return QByteArray(1024, 'Z'); }},
+        {"Module.xml", [](qint64 size) { return size / 2; },
+         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }},
+    };
+    QStringList damaged;
+    for (const Damage& damage : damages) {
+        if (!damage.at)
+            continue;
+        const qint64 size = sizeOf(damage.name);
+        ASSERT_GT(size, 0) << damage.name;
+        overwrite(damage.name, damage.at(size), damage.bytes(size));
+        ASSERT_EQ(QFileInfo(folder + "/" + damage.name).size(), size) << damage.name;
+        damaged << damage.name;
+    }
+    // 1 KiB of the plug-in zeroed, in a copy put back under its name.
+    ASSERT_TRUE(QFile::copy(shipped + "/libScreenhub.so", folder + "/libScreenhub.so"));
+    overwrite("libScreenhub.so", sizeOf("libScreenhub.so") / 2, QByteArray(1024, '\0'));
+    const QByteArray brokenModules = read(folder + "/Module.xml");
 
     const ClientRun run = RunClient(folder, "loaded 0 devices");
     ASSERT_TRUE(run.started) << run.messages.toStdString();
     EXPECT_TRUE(run.messages.contains("were missing")) << run.messages.toStdString();
     EXPECT_TRUE(run.messages.contains("cut short or damaged")) << run.messages.toStdString();
-    for (const QString& name : missing + damaged) {
+    for (const QString& name : QStringList{"translations/Vantic_ko.qm"} + damaged
+                                   + QStringList{"libScreenhub.so"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(run.messages.contains(folder + "/" + name)) << run.messages.toStdString();
-        QFile file(folder + "/" + name);
-        QFile original(shipped + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.readAll() == original.readAll());
+        EXPECT_TRUE(read(folder + "/" + name) == read(shipped + "/" + name));
     }
-    for (const char* name : {"translations/Vantic_ru.qm", "translations/Vantic_du.qm"})
-        EXPECT_FALSE(run.messages.contains(folder + "/" + name)) << name;
-    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ownFile.readAll(), own);
     EXPECT_TRUE(run.log.contains("Plug-in " + folder + "/libScreenhub.so loaded"));
+    // The module list that no longer parsed is kept aside.
+    const QStringList aside = QDir(folder).entryList({"Module.xml.damaged*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+    EXPECT_EQ(read(folder + "/" + aside.first()), brokenModules);
+
+    // The operator's edit of the module list parses: it stays. Random bytes do not.
+    QByteArray edited = read(shipped + "/Module.xml");
+    ASSERT_TRUE(edited.contains("<OnDraw>1</OnDraw>"));
+    edited.replace("<OnDraw>1</OnDraw>", "<OnDraw>0</OnDraw>");
+    overwrite("Module.xml", 0, edited);
+    const ClientRun kept = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(kept.started) << kept.messages.toStdString();
+    EXPECT_FALSE(kept.messages.contains(folder + "/Module.xml")) << kept.messages.toStdString();
+    EXPECT_EQ(read(folder + "/Module.xml"), edited);
+
+    QByteArray noise(edited.size(), '\0');
+    for (qsizetype at = 0; at < noise.size(); ++at)
+        noise[at] = char((at * 131 + 17) % 251 + 1);
+    overwrite("Module.xml", 0, noise);
+    const ClientRun replaced = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(replaced.started) << replaced.messages.toStdString();
+    EXPECT_TRUE(replaced.messages.contains(folder + "/Module.xml"))
+        << replaced.messages.toStdString();
+    EXPECT_TRUE(read(folder + "/Module.xml") == read(shipped + "/Module.xml"));
+    EXPECT_EQ(QDir(folder).entryList({"Module.xml.damaged*"}, QDir::Files).size(), 2);
 }
 
 // The logs name users and device addresses: the client log, "Exception.log" and the device

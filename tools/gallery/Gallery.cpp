@@ -59,6 +59,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/RemoteConfigDialogs/HolidayConfig.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+#include "ui/UserManagement/UserLoginDialog.h"
 #include "ui/UserManagement/UserPermissionText.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
@@ -105,6 +106,7 @@
 #include <QTreeView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QPushButton>
@@ -614,6 +616,17 @@ QStringList CheckTexts(QWidget* window, Checks checks = Checks::All)
                                 .arg(combo->width())
                                 .arg(needed);
         }
+    }
+    // A date-and-time field shows its whole text, the seconds too: as wide as it asks.
+    for (QDateTimeEdit* edit : window->findChildren<QDateTimeEdit*>()) {
+        if (!edit->isVisibleTo(window))
+            continue;
+        const int needed = edit->sizeHint().width();
+        if (edit->width() < needed)
+            problems << QString("QDateTimeEdit %1: \"%2\" cut, %3 for %4")
+                            .arg(edit->objectName(), edit->text())
+                            .arg(edit->width())
+                            .arg(needed);
     }
     // A tab bar shows every tab whole: none elided, none beyond its end behind the arrows.
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
@@ -1134,6 +1147,10 @@ int main(int argc, char** argv)
     CLogBackup backup;
     backup.show();
     ok = Save(&backup, screenshots, "dialog-logbackup") && ok;
+    // No user yet: the first start's registration, at the dialog's fixed size.
+    CUserLoginDialog registration(context, CUserLoginDialog::MODE_LOGIN, nullptr);
+    registration.show();
+    ok = Save(&registration, screenshots, "dialog-register", Sizing::AsShown) && ok;
     ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
                           true, nullptr, true);
     editor.TemplateButtons()[1]->OnSetSelected();

@@ -13,9 +13,12 @@
 #include "devlink/DevlinkWire.h"
 #include "devlink/WireReader.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -201,21 +204,25 @@ int DLK_GetConfigFile(std::int32_t userId, const char* fileName)
     if (!session->Call(Op::ConfigFileGet, 0, 0, nullptr, 0, DLK_MAX_MAINTENANCE_FILE_BYTES,
                        &output, &error))
         return Fail(error);
-    // Written whole or not at all: a half file would import as a damaged one.
-    const std::string temporary = std::string(fileName) + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return Fail(DLK_ERR_FILE);
-        file.write(reinterpret_cast<const char*>(output.data()),
-                   static_cast<std::streamsize>(output.size()));
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return Fail(DLK_ERR_FILE);
-        }
+    // Written whole or not at all: a half file would import as a damaged one. The file holds
+    // the device's accounts, so it is its owner's alone; it goes through a name of its own,
+    // so no file of the operator's beside the chosen one is opened.
+    std::string temporary = std::string(fileName) + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return Fail(DLK_ERR_FILE);
+    bool written = true;
+    for (std::size_t offset = 0; written && offset < output.size();) {
+        const ssize_t count = ::write(descriptor, output.data() + offset, output.size() - offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        written = count > 0;
+        if (written)
+            offset += static_cast<std::size_t>(count);
     }
-    if (std::rename(temporary.c_str(), fileName) != 0) {
+    written = ::fsync(descriptor) == 0 && written;
+    written = ::close(descriptor) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
         std::remove(temporary.c_str());
         return Fail(DLK_ERR_FILE);
     }

@@ -12,6 +12,7 @@
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/AlarmEvent/StatusStrip.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
@@ -166,6 +167,7 @@ void CAlarmEvent::InitView()
     m_pAlarmProxy->setSortRole(AlarmRole::IdSortKey);
     m_pAlarmProxy->sort(ALARM_COL_ID, Qt::DescendingOrder);
 
+    m_pStrip = new CStatusStrip([this](const QString& text) { SetInformationText(text); }, this);
     m_pEventModel = m_context.Models()->GetModel(MODEL_EVENT);
     m_pEventProxy = new QSortFilterProxyModel(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
@@ -186,14 +188,10 @@ void CAlarmEvent::InitView()
             &CAlarmEvent::OnEventRowInserted);
     // Queued like the event rows, so the strip ends on the latest outcome.
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
-        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusShown, this,
-                &CAlarmEvent::SetInformationText, Qt::QueuedConnection);
-        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusWithdrawn, this,
-                [this](const QString& text) {
-                    if (m_pForm->m_pInformationLabel->text() == text)
-                        SetInformationText(QString());
-                },
-                Qt::QueuedConnection);
+        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusShown, m_pStrip,
+                &CStatusStrip::ShowAnswer, Qt::QueuedConnection);
+        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusWithdrawn, m_pStrip,
+                &CStatusStrip::Withdraw, Qt::QueuedConnection);
     }
     connect(m_pForm->pAlarmView, &QAbstractItemView::doubleClicked, this,
             &CAlarmEvent::OnDoubleClicked);
@@ -299,15 +297,17 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int first, int l
             if (!comment.isEmpty())
                 m_pAlarmModel->item(preview.row(), ALARM_COL_NOTATION)->setText(comment);
         }
-        SetInformationText(m_pAlarmModel->item(preview.row(), ALARM_COL_CONTENT)->text());
+        m_pStrip->ShowUnrequested(m_pAlarmModel->item(preview.row(), ALARM_COL_CONTENT)->text());
     }
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int last)
 {
     Q_UNUSED(last)
-    SetInformationText(m_pEventProxy->index(first, kEventDescriptionColumn, parent).data()
-                           .toString());
+    // An answer's row reaches the strip with its answer; the others as texts nobody asked for.
+    const QModelIndex description = m_pEventProxy->index(first, kEventDescriptionColumn, parent);
+    if (!description.data(CEventModel::AnswerRole).toBool())
+        m_pStrip->ShowUnrequested(description.data().toString());
 }
 
 void CAlarmEvent::SetInformationText(const QString& text)
@@ -374,7 +374,7 @@ void CAlarmEvent::ClosePreview()
 void CAlarmEvent::OnUserLogout()
 {
     // The previous user's outcome is not the new user's status.
-    SetInformationText(QString());
+    m_pStrip->Clear();
 }
 
 void CAlarmEvent::UpdateRight()
@@ -492,7 +492,7 @@ void CAlarmEvent::OnClear()
         ClosePreview();
         m_pAlarmModel->Clear();
         m_context.Module<CAlarmMgr>()->EndAllAlarms();
-        SetInformationText(QString());
+        m_pStrip->Clear();
         return;
     }
     if (m_pEventModel == nullptr || m_pEventModel->rowCount() == 0)
@@ -502,7 +502,7 @@ void CAlarmEvent::OnClear()
         != QDialog::Accepted)
         return;
     m_pEventModel->removeRows(0, m_pEventModel->rowCount());
-    SetInformationText(QString());
+    m_pStrip->Clear();
 }
 
 void CAlarmEvent::RightMouseResponse(const QPoint& /*position*/)

@@ -16,6 +16,7 @@ class CAlarmEventClass;
 }
 
 class CAlarmModel;
+class CStatusStrip;
 class CTableView;
 class QLabel;
 class QCheckBox;
@@ -57,6 +58,8 @@ public:
 
     CAlarmModel* GetAlarmModel() const { return m_pAlarmModel; }
     QSortFilterProxyModel* GetAlarmProxy() const { return m_pAlarmProxy; }
+    QSortFilterProxyModel* GetEventProxy() const { return m_pEventProxy; }
+    CStatusStrip* GetStatusStrip() const { return m_pStrip; }
     CTableView* GetView() const;
     QLabel* GetInformationLabel() const;
     CAlarmPreview* GetPreviewDialog() const { return m_pPreview.data(); }
@@ -125,6 +128,7 @@ private:
     QSortFilterProxyModel* m_pAlarmProxy = nullptr; // child
     QSortFilterProxyModel* m_pEventProxy = nullptr; // child
     QTimer* m_pAutoHideTimer = nullptr;            // child
+    CStatusStrip* m_pStrip = nullptr;              // child
     CPendingCommentStore m_pendingComments;
     QPointer<CAlarmPreview> m_pPreview;            // child while open
 

@@ -75,6 +75,11 @@ void CAlarmOut::SetDevice(int loginId, const std::bitset<MaxOutputs>& present)
     m_pTarget->SetLoginId(loginId);
 }
 
+void CAlarmOut::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice)
+{
+    m_pTarget->FollowDevice(hDevice, m_nLoginId);
+}
+
 int CAlarmOut::OutputOfRow(int row) const
 {
     return row >= 0 && row < m_rowOutputs.size() ? m_rowOutputs.at(row) : -1;

@@ -29,6 +29,9 @@ public:
 
     // The device's login and which output numbers exist (0-31 analog, 32-95 IP).
     void SetDevice(int loginId, const std::bitset<MaxOutputs>& present);
+    // The client's device behind that login: the reads and switches follow its login of the
+    // moment (after it logged in again, the new one) and wait on its lane.
+    void FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     // Whether the current user may switch this device's outputs, asked before each switch;
     // without it nothing is switched.
     void SetControlRight(std::function<bool()> mayControl) { m_mayControl = std::move(mayControl); }

@@ -1,6 +1,7 @@
 #include "ui/AlarmEvent/AlarmOutTarget.h"
 
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Async/FollowLogin.h"
 
 using Vantic::CAlarmOutputAccess;
 
@@ -13,10 +14,24 @@ CAlarmOutTarget::CAlarmOutTarget(QObject* parent)
 
 CAlarmOutTarget::~CAlarmOutTarget() = default;
 
+void CAlarmOutTarget::SetLoginId(int loginId)
+{
+    m_login = [loginId] { return loginId; };
+}
+
+void CAlarmOutTarget::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int opened)
+{
+    m_login = CurrentLoginOf(hDevice, opened);
+    m_pLane = CDeviceCallLane::OfDevice(hDevice.Lock().get());
+}
+
 void CAlarmOutTarget::ReadStates()
 {
     RunDeviceCall(this,
-                  [loginId = m_nLoginId] { return CAlarmOutputAccess::Read(loginId).states; })
+                  [](const CDeviceCallToken& call) {
+                      return CAlarmOutputAccess::Read(call.Login()).states;
+                  })
+        .LoginFrom(m_login)
         .Lane(m_pLane)
         .OnResult([this](const States& states) { emit SignalStatesRead(states); })
         .Start();
@@ -25,9 +40,10 @@ void CAlarmOutTarget::ReadStates()
 void CAlarmOutTarget::Switch(int output, bool open)
 {
     RunDeviceCall(this,
-                  [loginId = m_nLoginId, output, open] {
-                      return CAlarmOutputAccess::Switch(loginId, output, open);
+                  [output, open](const CDeviceCallToken& call) {
+                      return CAlarmOutputAccess::Switch(call.Login(), output, open);
                   })
+        .LoginFrom(m_login)
         .Lane(m_pLane)
         .OnResult([this, output, open](bool switched) {
             emit SignalSwitched(output, open, switched);

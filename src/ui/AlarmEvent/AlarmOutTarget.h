@@ -28,8 +28,12 @@ public:
     explicit CAlarmOutTarget(QObject* parent = nullptr);
     ~CAlarmOutTarget() override;
 
-    void SetLoginId(int loginId) { m_nLoginId = loginId; }
-    int LoginId() const { return m_nLoginId; }
+    // A login of its own (a device the client does not keep).
+    void SetLoginId(int loginId);
+    // Follows the device's login of the moment each call starts (after it logged in again,
+    // the new one; opened: the login it had when the dialog opened), on the device's lane,
+    // behind what other screens left with it.
+    void FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int opened);
 
     // Reads the output states: SignalStatesRead (all closed when the read failed).
     void ReadStates();
@@ -53,6 +57,7 @@ signals:
     void SignalSwitched(int output, bool open, bool switched);
 
 private:
-    int m_nLoginId = -1;
-    std::shared_ptr<CDeviceCallLane> m_pLane; // owned (shared with the calls in flight)
+    std::function<int()> m_login; // asked on the worker as each call starts
+    std::shared_ptr<CDeviceCallLane> m_pLane; // shared with the calls in flight (and the
+                                              // device's other screens)
 };

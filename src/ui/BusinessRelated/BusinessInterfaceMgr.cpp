@@ -86,26 +86,41 @@ void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, QWidget* p
 {
     if (text.isEmpty())
         return;
-    AddEventListItem(text, deviceFlag);
+    AddEventRow(text, deviceFlag, EventNoticeKind::Answer);
     ShowInformation(text, parent, false);
+}
+
+void CBusinessInterfaceMgr::ShowUnrequestedEventInformation(const QString& text, QWidget* parent,
+                                                            bool deviceFlag)
+{
+    if (text.isEmpty())
+        return;
+    // The row brings it to the strip.
+    AddEventRow(text, deviceFlag, EventNoticeKind::Unrequested);
+    emit SignalShowInformationAtScreenRightBottom(text, parent, false);
 }
 
 void CBusinessInterfaceMgr::ShowGatheredEventInformation(const QString& text, QWidget* parent)
 {
     if (text.isEmpty())
         return;
-    AddEventListItem(text, false);
+    AddEventRow(text, false, EventNoticeKind::Unrequested);
     emit SignalShowGatheredInformation(text, parent);
 }
 
 void CBusinessInterfaceMgr::AddEventListItem(const QString& text, bool deviceFlag)
+{
+    AddEventRow(text, deviceFlag, EventNoticeKind::Unrequested);
+}
+
+void CBusinessInterfaceMgr::AddEventRow(const QString& text, bool deviceFlag, EventNoticeKind kind)
 {
     if (text.isEmpty())
         return;
     // Called under the lock so that a model being deleted is never reached.
     std::lock_guard<std::mutex> lock(m_sinkMutex);
     if (m_eventSink)
-        m_eventSink(text, QDateTime::currentDateTime(), deviceFlag);
+        m_eventSink(text, QDateTime::currentDateTime(), deviceFlag, kind);
 }
 
 void CBusinessInterfaceMgr::SetEventListSink(EventListSink sink)

@@ -2,6 +2,7 @@
 
 #include "module/Public/Handle.h"
 #include "module/Public/HandleException.h"
+#include "ui/BusinessRelated/EventNoticeKind.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/NoticeWindows.h"
 
@@ -31,21 +32,26 @@ public:
     static CBusinessInterfaceMgr* Create(CUiContext& context);
     ~CBusinessInterfaceMgr() override;
 
-    // Nothing for an empty text.
+    // The answer to an action: the notice and the status strip; nothing for an empty text.
     int ShowInformation(const QString& text, QWidget* parent, bool isPath = false);
-    // An event-list row and the notice; nothing for an empty text.
+    // The same with an event-list row; nothing for an empty text.
     void ShowEventInformation(const QString& text, QWidget* parent, bool deviceFlag = false);
+    // A text nobody asked for (a reconnect, a device's news): an event-list row and the
+    // notice; the strip shows it once no answer holds it.
+    void ShowUnrequestedEventInformation(const QString& text, QWidget* parent,
+                                         bool deviceFlag = false);
     // The same for one of a burst of notices (several windows losing their streams at
     // once): while the notice is up, each further text is added as a line of its own,
     // and a text shown already is not repeated.
     void ShowGatheredEventInformation(const QString& text, QWidget* parent);
-    // A row at the top of the event list, time-stamped now; any thread.
+    // A row at the top of the event list, time-stamped now, of a text nobody asked for;
+    // any thread.
     void AddEventListItem(const QString& text, bool deviceFlag = false);
     // Where event-list rows go. The trees' event model registers itself, so this
     // layer needs no tree; an empty sink drops the rows. The sink is called under
     // a lock and must only queue.
-    using EventListSink =
-        std::function<void(const QString& text, const QDateTime& time, bool deviceFlag)>;
+    using EventListSink = std::function<void(const QString& text, const QDateTime& time,
+                                             bool deviceFlag, EventNoticeKind kind)>;
     void SetEventListSink(EventListSink sink);
     void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
     // An outcome that posts no notice of its own (a success) ends a failure shown before it:
@@ -72,6 +78,19 @@ public:
                       static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), firstText,
                       secondText, parent);
     }
+    // The same for an error nobody asked for (a stream lost on its own).
+    template <class T>
+    void ShowUnrequestedObjectError(const T& object, const QString& firstText,
+                                    const QString& secondText, QWidget* parent)
+    {
+        const uint64_t code = object.GetErrorCode();
+        ShowUnrequestedEventInformation(
+            BuildErrorText(*m_context.ErrorTexts(),
+                           static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                           static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                           firstText, secondText),
+            parent);
+    }
     // The same through a handle; nothing when the object is gone.
     template <class T>
     void ShowObjectError(const Vantic::CHandle<T>& hObject, const QString& firstText,
@@ -90,7 +109,7 @@ signals:
     void SignalShowGatheredInformation(QString text, QPointer<QWidget> parent);
     void SignalShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
     void SignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
-    // The text of every notice, any thread: a status line shows the latest outcome, so a
+    // The text of every answer, any thread: a status line shows the latest outcome, so a
     // success replaces the failure before it. Connect it queued, after the event-list
     // rows, which reach their model posted.
     void SignalStatusShown(QString text);
@@ -107,6 +126,7 @@ public slots:
 
 private:
     explicit CBusinessInterfaceMgr(CUiContext& context);
+    void AddEventRow(const QString& text, bool deviceFlag, EventNoticeKind kind);
 
     CUiContext& m_context; // not owned: the one that owns this
     CNoticeWindows m_notices;

@@ -54,25 +54,37 @@ const char* FindText(const TextRow (&texts)[N], int code)
     return pText != nullptr ? pText : "";
 }
 
-void Insert(CUiContext& context, int groupLSH, int streamLSH, int code, const char* text)
+void Insert(CUiContext& context, int groupLSH, int streamLSH, int code, const char* text,
+            int userLsh)
 {
     const QString content = *text != '\0' ? QCoreApplication::translate("OperationLog", text)
                                           : QString();
     context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, groupLSH, streamLSH, QDateTime::currentSecsSinceEpoch(), code,
-        ToStdString(content), GetCurrentUserLSH(context), false, -1, false, -1);
+        ToStdString(content), userLsh, false, -1, false, -1);
+}
+
+void Insert(CUiContext& context, int groupLSH, int streamLSH, int code, const char* text)
+{
+    Insert(context, groupLSH, streamLSH, code, text, GetCurrentUserLSH(context));
 }
 
 // The entry of a camera; false when nothing was written (an empty handle, or a
 // camera that vanished while its record was read).
-bool InsertForStream(CUiContext& context, const CHandle<CStream>& hStream, int code, const char* text)
+bool InsertForStream(CUiContext& context, const CHandle<CStream>& hStream, int code,
+                     const char* text, int userLsh)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
     const tagStreamData stream = pStream->GetStreamInfo();
-    Insert(context, stream.GroupLSH, stream.LSH, code, text);
+    Insert(context, stream.GroupLSH, stream.LSH, code, text, userLsh);
     return true;
+}
+
+bool InsertForStream(CUiContext& context, const CHandle<CStream>& hStream, int code, const char* text)
+{
+    return InsertForStream(context, hStream, code, text, GetCurrentUserLSH(context));
 }
 
 } // namespace
@@ -88,6 +100,12 @@ int GetCurrentUserLSH(CUiContext& context)
 bool WriteCameraOperationLog(CUiContext& context, int code, const CHandle<CStream>& hStream)
 {
     return InsertForStream(context, hStream, code, FindText(kCameraTexts, code));
+}
+
+bool WriteCameraOperationLog(CUiContext& context, int code, const CHandle<CStream>& hStream,
+                             int userLsh)
+{
+    return InsertForStream(context, hStream, code, FindText(kCameraTexts, code), userLsh);
 }
 
 bool WriteCameraOperationLog(CUiContext& context, int code, int groupKey, int streamKey)

@@ -48,6 +48,10 @@ int GetCurrentUserLSH(CUiContext& context);
 // carried out, and gives false when it wrote nothing (an empty or vanished handle, a
 // PTZ move being stopped).
 bool WriteCameraOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CStream>& hStream);
+// The same for an action of a given user, written after the action ended (the user may
+// have changed since it began).
+bool WriteCameraOperationLog(CUiContext& context, int code,
+                             const Vantic::CHandle<Vantic::CStream>& hStream, int userLsh);
 // The entry of a camera known by its keys (it may have gone or been replaced since);
 // nothing without a camera key.
 bool WriteCameraOperationLog(CUiContext& context, int code, int groupKey, int streamKey);

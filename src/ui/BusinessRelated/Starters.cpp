@@ -196,6 +196,8 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
         std::string path;
     };
     const QPointer<QWidget> messageParent(parent);
+    // Whose picture it is is fixed now: another user may be logged in when it comes.
+    const int userLsh = GetCurrentUserLSH(context);
     pControl->Run(
         [pPlayback] {
             Taken taken;
@@ -208,7 +210,8 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
             taken.path = pPlayback->GetCapturePicName();
             return taken;
         },
-        [pContext = &context, hStream, messageParent, then = std::move(then)](const Taken& taken) {
+        [pContext = &context, hStream, messageParent, userLsh,
+         then = std::move(then)](const Taken& taken) {
             CBusinessInterfaceMgr* pMgr = pContext->Business();
             if (!taken.ok) {
                 if (pMgr != nullptr)
@@ -230,7 +233,7 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
                 QCoreApplication::translate(
                     "OperationLog", QT_TRANSLATE_NOOP("OperationLog", "Remote Playback Snapshot"))
                     .toStdString(),
-                GetCurrentUserLSH(*pContext), true, taken.snapshot.LSH, false, -1);
+                userLsh, true, taken.snapshot.LSH, false, -1);
             if (then)
                 then(QString::fromStdString(taken.path));
         });

@@ -100,6 +100,9 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
             &CStreamConfig::OnQualitySaved);
     connect(m_pLogic, &CStreamConfigLogic::SignalAccessCameraInfo, this,
             &CStreamConfig::OnSetAccessCameraInfo);
+    connect(m_pLogic, &CStreamConfigLogic::SignalTabSaveEnded, this,
+            &CStreamConfig::OnTabSaveEnded);
+    connect(m_pLogic, &CStreamConfigLogic::SignalWriteEnded, this, &CStreamConfig::OnWriteEnded);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
             &CStreamConfig::OnPreviewStarted);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this,

@@ -176,6 +176,9 @@ private slots:
     void OnBtnSaveConnection();
     void OnBtnPTZTestClick();
     void OnPtzSaved(const tagSaveOutcome& outcome);
+    // A tab's save, or a write of its own, ended before the device answered.
+    void OnTabSaveEnded(int tab, const QString& text);
+    void OnWriteEnded(const QString& text);
 
 private:
     void InitialControls();
@@ -205,6 +208,8 @@ private:
     // A tab's save ended: its button works again and the outcome is told; failures name
     // the cameras after what (empty: no prefix).
     void ReportTabSaved(QPushButton* pSave, const tagSaveOutcome& outcome, const QString& what);
+    // The tab's Save button; null for a tab without one, or not built yet.
+    QPushButton* TabSaveButton(int tab) const;
     // The controls of one detection tab.
     struct tagDetectionUi
     {

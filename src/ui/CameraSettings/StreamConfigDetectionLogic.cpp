@@ -3,6 +3,7 @@
 // IP channels they list.
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
+#include "ui/CameraSettings/StreamSavePlan.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
@@ -298,7 +299,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
     const tagDetectionLayout layout = *pLayout;
     const bool holiday = HolidaySupported();
     auto pStart = std::make_shared<tagDetectionRead>();
-    pStart->blocks = DetectionBlocks(tab);
+    pStart->blocks = KeepsEdits(tab) ? DetectionRead(tab) : DetectionBlocks(tab);
     Calls()
         .Call([pStart, layout, holiday, channel,
                stale = IsStale(serial)](const CDeviceCallToken& call) {
@@ -347,7 +348,8 @@ void CStreamConfigLogic::ReadDetection(int tab)
         .OnResult([this, serial, tab](tagDetectionRead read) {
             if (serial != m_nSerial)
                 return;
-            WorkingDetection(tab) = read.blocks;
+            if (!KeepsEdits(tab))
+                WorkingDetection(tab) = read.blocks;
             m_detectionRead[std::size_t(tab - TAB_MOTION)] = read.blocks;
             m_detectionDevice[std::size_t(tab - TAB_MOTION)] = read.device;
             m_bHolidayEnabled = read.holidayEnabled;
@@ -376,12 +378,14 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool part = false;
         bool holiday = false;
     };
+    const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, std::vector<CHandle<CStream>>());
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
             tagWrite write;
             if (login < 0 || channel < 0)
                 return write;
+            pPlan->Begin(0, 1 + int(holiday));
             write.part = WritePart(layout.tab, login, channel, blocks.part) == 0;
             if (write.part && holiday) {
                 ConfigBlock<276> block = blocks.holiday;
@@ -402,6 +406,17 @@ void CStreamConfigLogic::SaveDetection(int tab)
                 WriteOperationLog(hStream, layout.logCode, tr(layout.name));
             emit SignalDetectionSaved(tab, saved);
         })
-        .OnEnd([this, tab](DeviceCallEnd) { emit SignalDetectionSaved(tab, false); })
+        .OnEnd([this, serial, tab, layout, pPlan](DeviceCallEnd end,
+                                                  const CDeviceCallToken& call) {
+            tagTabSaveEnd ending;
+            ending.tab = tab;
+            ending.what = DetectionName(tab);
+            ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed!"));
+            ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
+                WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
+            };
+            EndTabSave(ending, pPlan, serial, end, call);
+        })
+        .AlsoOnLanes(pPlan->Lanes())
         .Start();
 }

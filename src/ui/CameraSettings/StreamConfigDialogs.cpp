@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Vantic;
 
 namespace {
@@ -118,6 +120,7 @@ void CStreamConfig::InitialQualityDialogButtons()
             input.readLimits = m_pLogic->StreamLimits(kind);
             input.typeCode = m_pLogic->DeviceTypeCode();
             input.pCompressInfo = &m_pLogic->LoadResult().compressInfo;
+            input.pCalls = &m_pLogic->Calls();
             AdvancedResolutionCfg::StreamEntry entry = m_pLogic->StreamEncoding(kind);
             if (CameraDialogOpeners::OpenAdvancedEncoding(m_context, this, target(), input,
                                                           entry)) {
@@ -160,13 +163,24 @@ void CStreamConfig::RecheckCopyTargets(int tab)
     std::vector<unsigned>& rows = m_copyRows[std::size_t(tab - 1)];
     // The logic drops its list once a save used it, or when another camera loads: the
     // rows go with it. A save that wrote nothing keeps both, and its retry checks again.
-    if (m_pLogic->CopyTargets(tab).empty()) {
+    const std::vector<CHandle<CStream>>& kept = m_pLogic->CopyTargets(tab);
+    if (kept.empty()) {
         rows.clear();
         return;
     }
     if (rows.empty())
         return;
     const CGroupModel* pModel = GroupModel();
+    // A save that ended unanswered keeps only the cameras the device did not take whole.
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](unsigned row) {
+                                  const CHandle<CStream> hStream =
+                                      pModel != nullptr ? pModel->GetStream(m_nGroupRow, int(row))
+                                                        : CHandle<CStream>();
+                                  return std::find(kept.begin(), kept.end(), hStream)
+                                         == kept.end();
+                              }),
+               rows.end());
     QStringList refused;
     rows = StreamCfgCopy::RecheckTargets(m_context, pModel, m_nGroupRow, rows, &refused);
     m_pLogic->SetCopyTargets(tab, StreamsOfRows(pModel, m_nGroupRow, rows));
@@ -202,7 +216,7 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     const bool timing = pTypes != nullptr && pTypes->SupportsAdvancedSnapshot(type);
     const bool resolution = type != 30 && type != 31;
     AdvancedSnapshotCfg dialog(m_context, this);
-    CDeviceCallQueue::Of(&dialog).FollowLoginOf(m_pLogic->Calls());
+    dialog.FollowCallsOf(m_pLogic->Calls());
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSnapshotParams(userID, m_pLogic->Channel(), m_pLogic->PictureCapture(),
                              &m_pLogic->JpegCapture(), timing, resolution);

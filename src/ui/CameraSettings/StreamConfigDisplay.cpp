@@ -306,6 +306,33 @@ void CStreamConfig::ReportTabSaved(QPushButton* pSave, const tagSaveOutcome& out
                                     this, false);
 }
 
+QPushButton* CStreamConfig::TabSaveButton(int tab) const
+{
+    if (!IsTabBuilt(tab))
+        return nullptr;
+    const CStreamConfigForm& f = *m_pForm;
+    switch (tab) {
+    case TAB_QUALITY: return f.m_pbtnQalitySave;
+    case TAB_SCHEDULE: return f.m_pbtnScheduleSave;
+    case TAB_DISPLAY: return f.m_pbtnDisplaySave;
+    case TAB_PTZ: return f.m_pbtnPTZSave;
+    default: return Detection::Layout(tab) != nullptr ? DetectionUi(tab).save : nullptr;
+    }
+}
+
+void CStreamConfig::OnTabSaveEnded(int tab, const QString& text)
+{
+    if (QPushButton* pSave = TabSaveButton(tab))
+        pSave->setEnabled(true);
+    OnWriteEnded(text);
+}
+
+void CStreamConfig::OnWriteEnded(const QString& text)
+{
+    if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+        pMessages->ShowEventInformation(text, this, false);
+}
+
 void CStreamConfig::OnTamperingCheckStateChanged()
 {
     // The preview is refilled from the records: what was placed on it is taken back first.

@@ -2,6 +2,7 @@
 // camera's picture block, and its text overlays; the OSD fields go to the copy targets.
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
+#include "ui/CameraSettings/StreamSavePlan.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
@@ -10,6 +11,7 @@
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/VideoPicAbility.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <algorithm>
@@ -241,7 +243,7 @@ void CStreamConfigLogic::ReadDisplay(int tab)
         return;
     }
     auto pStart = std::make_shared<tagDisplayRead>();
-    pStart->blocks = m_display;
+    pStart->blocks = KeepsEdits(tab) ? m_displayRead : m_display;
     Calls()
         .Call([pStart, channel, stale = IsStale(serial)](const CDeviceCallToken& call) {
             const int login = call.Login();
@@ -264,7 +266,8 @@ void CStreamConfigLogic::ReadDisplay(int tab)
         .OnResult([this, serial, tab](tagDisplayRead read) {
             if (serial != m_nSerial)
                 return;
-            m_display = read.blocks;
+            if (!KeepsEdits(tab))
+                m_display = read.blocks;
             m_displayRead = read.blocks;
             m_bTextOverlayFailed = read.textFailed;
             m_bDateTypes = read.dateTypes;
@@ -285,7 +288,8 @@ void CStreamConfigLogic::SaveDisplay()
     const int channel = m_pLoad->channel;
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
-    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_DISPLAY);
+    const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_DISPLAY));
+    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
     Calls()
         .Call([=](const CDeviceCallToken& call) {
@@ -298,6 +302,7 @@ void CStreamConfigLogic::SaveDisplay()
                 return write;
             }
             tagDisplayBlocks b = blocks;
+            pPlan->Begin(0, 2 + int(writeText));
             // The camera's own name is written even while copies are pending:
             // keeping names is for the copies.
             write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
@@ -313,8 +318,13 @@ void CStreamConfigLogic::SaveDisplay()
                 out.ok = false;
                 out.failedCameras += cameraName + " ";
             }
-            for (const CHandle<CStream>& hTarget : targets) {
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                // The call ended: a copy's login would reach its device for nothing.
+                if (!CDeviceWriteGate::MayWrite())
+                    break;
+                const CHandle<CStream>& hTarget = targets[i];
                 const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
                 if (targetChannel < 0)
                     continue;
                 if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
@@ -352,11 +362,23 @@ void CStreamConfigLogic::SaveDisplay()
                 WriteOperationLog(hTarget, kOperationLogOSD, tr("OSD configuration"));
             emit SignalDisplaySaved(write.outcome);
         })
-        .OnEnd([this, cameraName](DeviceCallEnd) {
-            tagSaveOutcome outcome;
-            outcome.ok = false;
-            outcome.failedCameras = cameraName + " ";
-            emit SignalDisplaySaved(outcome);
+        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
+            tagTabSaveEnd ending;
+            ending.tab = TAB_DISPLAY;
+            ending.refusal =
+                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                + pPlan->Name(0) + " ";
+            // A camera the device took whole gets the entries a save's answer gives it.
+            ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
+                WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
+                if (!shown)
+                    return;
+                WriteOperationLog(hCamera, kOperationLogTextOverlay,
+                                  tr("Text Display configuration"));
+                WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
+            };
+            EndTabSave(ending, pPlan, serial, end, call);
         })
+        .AlsoOnLanes(pPlan->Lanes())
         .Start();
 }

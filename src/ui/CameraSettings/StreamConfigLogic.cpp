@@ -1,7 +1,9 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
+#include "ui/CameraSettings/StreamSavePlan.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/Context/UiContext.h"
 
@@ -16,8 +18,10 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QStringList>
@@ -229,6 +233,7 @@ void CStreamConfigLogic::InitialMembers()
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
     m_tabReads.Reset();
+    m_keepEdits.fill(false);
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
@@ -266,10 +271,12 @@ void CStreamConfigLogic::FinishTabRead(int tab, bool ok)
 {
     if (tab >= 1 && tab <= kStreamConfigTabs) {
         const std::size_t at = std::size_t(tab - 1);
-        if (ok)
+        if (ok) {
             m_tabReads.MarkAnswered(at);
-        else
+            m_keepEdits[at] = false;
+        } else {
             m_tabReads.MarkUnanswered(at);
+        }
     }
     emit SignalTabRead(tab);
 }
@@ -288,6 +295,9 @@ void CStreamConfigLogic::Load()
     FollowDeviceLogin(-1);
     m_bLoading = true;
     const CHandle<CStream> hStream = m_hStream;
+    // Behind whatever another screen left with the camera's device: the page never reads
+    // what an abandoned write is about to change.
+    Calls().ShareDeviceLane(CStreamSavePlan::DeviceOf(hStream).get());
     Calls()
         .Call([hStream, stale = IsStale(serial)](const CDeviceCallToken&) {
             tagStreamLoad load;
@@ -428,7 +438,7 @@ void CStreamConfigLogic::ReadTab(int tab)
         m_context.Module<CDeviceTypeAbility>()->SupportsAccessCamera(DeviceTypeCode());
     // The reads start from what the records hold: a failed read keeps it.
     auto pStart = std::make_shared<tagQualityRead>();
-    pStart->blocks = m_quality;
+    pStart->blocks = KeepsEdits(tab) ? m_qualityRead : m_quality;
     Calls()
         .Call([pStart, channel, accessCamera,
                stale = IsStale(serial)](const CDeviceCallToken& call) {
@@ -459,7 +469,8 @@ void CStreamConfigLogic::ReadTab(int tab)
         .OnResult([this, serial, tab](tagQualityRead read) {
             if (serial != m_nSerial)
                 return;
-            m_quality = read.blocks;
+            if (!KeepsEdits(tab))
+                m_quality = read.blocks;
             m_qualityRead = read.blocks;
             m_bAccessCameraRead = read.accessCameraRead;
             if (!read.ability.empty())
@@ -742,7 +753,10 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     const bool encodeCounts = DeviceTypeCode() != 2301;
     const bool writesInput = WritesAudioInput();
     const bool writesEncode = WritesAudioEncode();
-    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_QUALITY);
+    const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, CopyTargets(TAB_QUALITY));
+    // An access camera's request sent with this save (its success would save again).
+    const quint64 accessRequest = rewrite ? 0 : m_nAccessRequest;
+    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     QString cameraName;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
@@ -754,6 +768,7 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
                 write.written = false;
                 return write;
             }
+            pPlan->Begin(0, int(writeCompression) + int(writeInput) + int(writeEncode));
             tagQualityBlocks out = blocks;
             if (writeCompression
                 && CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression)
@@ -777,8 +792,15 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
                 return write;
             // The copies take the whole records, with the current camera's
             // audio conditions.
-            for (const CHandle<CStream>& hTarget : targets) {
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                // The call ended: a copy's login would reach its device for nothing.
+                if (!CDeviceWriteGate::MayWrite())
+                    break;
+                const CHandle<CStream>& hTarget = targets[i];
                 const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                pPlan->Begin(int(i) + 1, targetUser >= 0 && targetChannel >= 0
+                                             ? 1 + int(writesInput) + int(writesEncode)
+                                             : 0);
                 tagQualityBlocks copy = blocks;
                 const bool ok =
                     targetUser >= 0 && targetChannel >= 0
@@ -843,9 +865,23 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
             emit SignalQualitySaved(true, reboot, cameraName);
             reread();
         })
-        .OnEnd([this, cameraName](DeviceCallEnd) {
-            emit SignalQualitySaved(false, false, cameraName);
+        .OnEnd([this, serial, pPlan, accessRequest](DeviceCallEnd end,
+                                                    const CDeviceCallToken& call) {
+            // The save ended: the camera may still take its information record, but its
+            // success no longer writes the tab again.
+            if (accessRequest != 0 && accessRequest == m_nAccessRequest)
+                CloseAccessCameraRequest();
+            tagTabSaveEnd ending;
+            ending.tab = TAB_QUALITY;
+            ending.refusal = CStreamConfigLogic::PageText(QT_TRANSLATE_NOOP(
+                                 "CStreamConfig", "Save failed! Failed Camera:"))
+                             + pPlan->Name(0) + " ";
+            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
+                WriteOperationLog(hCamera, kOperationLogQuality, tr("Quality configuration"));
+            };
+            EndTabSave(ending, pPlan, serial, end, call);
         })
+        .AlsoOnLanes(pPlan->Lanes())
         .Start();
 }
 
@@ -881,6 +917,13 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
                 OnAccessCameraReport(request, CAccessCameraAccess::Failed);
         })
         .OnDiscard([](std::int32_t& handle) { CAccessCameraAccess::Close(handle); })
+        // The camera may still take the record, but nobody waits for it any more: its late
+        // reports save nothing again.
+        .OnEnd([this, request](DeviceCallEnd end, const CDeviceCallToken& call) {
+            if (request == m_nAccessRequest)
+                CloseAccessCameraRequest();
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+        })
         .Start();
     return true;
 }
@@ -904,6 +947,56 @@ void CStreamConfigLogic::OnAccessCameraReport(quint64 request, long state)
     if (state == CAccessCameraAccess::Succeeded || state == CAccessCameraAccess::Failed)
         CloseAccessCameraRequest();
     emit SignalAccessCameraInfo(state);
+}
+
+QString CStreamConfigLogic::PageText(const char* text)
+{
+    return QCoreApplication::translate("CStreamConfig", text);
+}
+
+bool CStreamConfigLogic::KeepsEdits(int tab) const
+{
+    return tab >= 1 && tab <= kStreamConfigTabs && m_keepEdits[std::size_t(tab - 1)];
+}
+
+void CStreamConfigLogic::EndTabSave(const tagTabSaveEnd& ending,
+                                    const std::shared_ptr<CStreamSavePlan>& pPlan,
+                                    std::uint64_t serial, DeviceCallEnd end,
+                                    const CDeviceCallToken& call)
+{
+    const std::shared_ptr<CDeviceWriteGate> pSurvey = pPlan->Survey();
+    const CDeviceWriteEnd::tagState state = CDeviceWriteEnd::StateOf(*call.Gate(), pSurvey.get());
+    for (int section : state.written) {
+        if (ending.log
+            && std::find(state.refused.begin(), state.refused.end(), section)
+                   == state.refused.end())
+            ending.log(pPlan->Camera(section), section == 0);
+    }
+    if (serial == m_nSerial) {
+        // Unless the operator chose other cameras meanwhile, the next save writes the copies
+        // the device did not take whole.
+        const std::vector<CHandle<CStream>>& chosen = CopyTargets(ending.tab);
+        if (chosen.empty() || chosen == pPlan->Targets())
+            SetCopyTargets(ending.tab, pPlan->TargetsLeft(state));
+        // What the device holds is read again behind the write it still has; the tab keeps
+        // what the operator edited for the next save.
+        if (call.WorkBegan()) {
+            m_keepEdits[std::size_t(ending.tab - 1)] = true;
+            MarkForRead(ending.tab);
+            ReadTab(ending.tab);
+        }
+    }
+    // The cameras are named when the save had copies; a save of the camera alone is not.
+    CDeviceWriteEnd::tagTexts texts;
+    texts.written = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save successful."));
+    if (pPlan->Targets().empty()) {
+        texts.refused = ending.refusal;
+    } else {
+        texts.refused = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"));
+        texts.sectionName = [pPlan](int section) { return pPlan->Name(section); };
+    }
+    const QString text = CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts);
+    emit SignalTabSaveEnded(ending.tab, ending.what.isEmpty() ? text : ending.what + ' ' + text);
 }
 
 bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const

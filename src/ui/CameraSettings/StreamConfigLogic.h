@@ -37,8 +37,11 @@
 #include <vector>
 
 class CDeviceCallQueue;
+class CDeviceCallToken;
+class CStreamSavePlan;
 class CUiContext;
 class QTimer;
+enum class DeviceCallEnd;
 
 // The page's tabs, numbered as the page counts them.
 enum StreamConfigTab
@@ -306,7 +309,8 @@ public:
     // camera, then the whole records to the copy targets (used up once the current camera
     // took its write); on success the as-read copies follow and the operation log gets
     // its entries.
-    // SignalQualitySaved follows with the outcome.
+    // SignalQualitySaved follows with the outcome; SignalTabSaveEnded instead when the wait
+    // ended before the answer, as for every tab's save.
     void SaveQuality(QualitySaveKind kind = QualitySaveKind::ChangedRecords);
     // Access cameras: sends the camera's information record as a long configuration, after
     // closing the last request's handle. Its reports come as SignalAccessCameraInfo while
@@ -501,6 +505,11 @@ signals:
     void SignalAccessCameraInfo(long state);
     // Emitted on the device library's thread for a request of this page; handled queued.
     void SetAccessCameraInfo(quint64 request, long state);
+    // A tab's save ended before its answer (the page's time-out): text says what the device
+    // took, what it may still take and what was not sent. The tab is read again meanwhile.
+    void SignalTabSaveEnded(int tab, const QString& text);
+    // A write of its own (a picture level, a mode, the access-camera record) ended so.
+    void SignalWriteEnded(const QString& text);
 
 private slots:
     void OnAccessCameraReport(quint64 request, long state);
@@ -512,8 +521,27 @@ public:
     // (-1 where either is missing; the device is logged in when it is not).
     static QString StreamName(const Vantic::CHandle<Vantic::CStream>& hStream);
     static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // A text of the page's own (marked with QT_TRANSLATE_NOOP("CStreamConfig", ...)).
+    static QString PageText(const char* text);
 
 private:
+    // How the end of a tab's save speaks: the words before it, the refusal of a save of the
+    // camera alone, and the log entries of a camera the device took whole.
+    struct tagTabSaveEnd
+    {
+        int tab = 0;
+        QString what;
+        QString refusal;
+        std::function<void(const Vantic::CHandle<Vantic::CStream>& hCamera, bool shown)> log;
+    };
+    // A tab's save ended before its answer: what the device took whole is logged, the copy
+    // targets it did not take whole stay for the next save, the tab is read again into its
+    // as-read copies only (behind the write the device still has), and the end is told.
+    void EndTabSave(const tagTabSaveEnd& ending, const std::shared_ptr<CStreamSavePlan>& pPlan,
+                    std::uint64_t serial, DeviceCallEnd end, const CDeviceCallToken& call);
+    // The tab's next read replaces only its as-read copies: the operator's edits of a save
+    // that ended unanswered stay for the next one. Cleared once a read answered.
+    bool KeepsEdits(int tab) const;
     // The page's calls follow the camera's device from the login loaded (-1: none).
     void FollowDeviceLogin(int loaded);
     void ReadSchedule(int tab);
@@ -545,6 +573,7 @@ private:
     // The login source of the page's calls: the loaded camera's device; empty without one.
     std::function<int()> m_login;
     CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
+    std::array<bool, kStreamConfigTabs> m_keepEdits{}; // by tab - 1
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     // m_nSerial as the workers see it.
     std::shared_ptr<std::atomic<std::uint64_t>> m_pLiveSerial =

@@ -3,6 +3,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -227,7 +228,10 @@ void CStreamConfigLogic::SendEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_bEffectWriting = false;
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+        })
         .Start();
 }
 
@@ -269,7 +273,10 @@ void CStreamConfigLogic::SendSingleEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_bEffectWriting = false;
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+        })
         .Start();
 }
 
@@ -316,6 +323,9 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
             } else if (mode == kEffectModeCustom && mode == m_nEffectMode) {
                 RefreshVideoEffect();
             }
+        })
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
         })
         .Start();
 }

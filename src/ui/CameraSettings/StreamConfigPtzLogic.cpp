@@ -2,10 +2,12 @@
 // decoder block, written to the camera and to the copy targets.
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
+#include "ui/CameraSettings/StreamSavePlan.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <algorithm>
@@ -90,7 +92,9 @@ void CStreamConfigLogic::ReadPtz(int tab)
         return;
     }
     const bool perChannel = DeviceTypeCode() == kPerChannelProtocolType;
-    const tagPtzBlocks start = m_ptz;
+    tagPtzBlocks start = m_ptz;
+    if (KeepsEdits(tab))
+        start.decoder = m_ptzDecoderRead;
     struct tagPtzRead
     {
         bool ok = false;
@@ -123,7 +127,9 @@ void CStreamConfigLogic::ReadPtz(int tab)
         .OnResult([this, serial, tab](tagPtzRead read) {
             if (serial != m_nSerial)
                 return;
-            m_ptz = read.blocks;
+            m_ptz.protocols = read.blocks.protocols;
+            if (!KeepsEdits(tab))
+                m_ptz.decoder = read.blocks.decoder;
             m_ptzDecoderRead = read.blocks.decoder;
             FinishTabRead(tab, read.ok);
         })
@@ -140,21 +146,28 @@ void CStreamConfigLogic::SavePtz()
     const CHandle<CStream> hStream = m_hStream;
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
-    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_PTZ);
+    const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_PTZ));
+    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
             tagPtzWrite write;
             ConfigBlock<784> block = decoder;
+            pPlan->Begin(0, 1);
             write.current =
                 CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
             if (!write.current) {
                 write.outcome.ok = false;
                 write.outcome.failedCameras += cameraName + " ";
             }
-            for (const CHandle<CStream>& hTarget : targets) {
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                // The call ended: a copy's login would reach its device for nothing.
+                if (!CDeviceWriteGate::MayWrite())
+                    break;
+                const CHandle<CStream>& hTarget = targets[i];
                 const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
                 if (targetChannel < 0)
                     continue;
                 ConfigBlock<784> copy = decoder;
@@ -178,11 +191,18 @@ void CStreamConfigLogic::SavePtz()
                 WriteOperationLog(hTarget, kOperationLogPTZ, tr("PTZ configuration"));
             emit SignalPtzSaved(write.outcome);
         })
-        .OnEnd([this, cameraName](DeviceCallEnd) {
-            tagSaveOutcome outcome;
-            outcome.ok = false;
-            outcome.failedCameras = cameraName + " ";
-            emit SignalPtzSaved(outcome);
+        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
+            tagTabSaveEnd ending;
+            ending.tab = TAB_PTZ;
+            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration"));
+            ending.refusal =
+                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                + pPlan->Name(0) + " ";
+            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
+                WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
+            };
+            EndTabSave(ending, pPlan, serial, end, call);
         })
+        .AlsoOnLanes(pPlan->Lanes())
         .Start();
 }

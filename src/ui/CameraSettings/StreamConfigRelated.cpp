@@ -8,6 +8,7 @@
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
@@ -104,9 +105,7 @@ void CStreamConfig::RebootDevice()
         // The device may still reboot: it did not answer, which is no refusal; a reboot that
         // never left says so.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            if (CBusinessInterfaceMgr* pMessages = m_context.Business())
-                pMessages->ShowEventInformation(CDeviceCallQueue::UnconfirmedText(end, call),
-                                                this, false);
+            OnWriteEnded(CDeviceWriteEnd::ActionText(end, call));
         })
         .Start();
 }

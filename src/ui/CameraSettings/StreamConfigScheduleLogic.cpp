@@ -3,6 +3,7 @@
 // cameras of its group.
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
+#include "ui/CameraSettings/StreamSavePlan.h"
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
@@ -17,6 +18,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <algorithm>
@@ -230,7 +232,7 @@ void CStreamConfigLogic::ReadSchedule(int tab)
     const tagScheduleKinds kinds = ScheduleKinds();
     // A failed read keeps what the record held.
     auto pStart = std::make_shared<tagScheduleRead>();
-    pStart->blocks = m_schedule;
+    pStart->blocks = KeepsEdits(tab) ? m_scheduleRead : m_schedule;
     Calls()
         .Call([pStart, channel, kinds, stale = IsStale(serial)](const CDeviceCallToken& call) {
             const int login = call.Login();
@@ -259,7 +261,8 @@ void CStreamConfigLogic::ReadSchedule(int tab)
         .OnResult([this, serial, tab](tagScheduleRead read) {
             if (serial != m_nSerial)
                 return;
-            m_schedule = read.blocks;
+            if (!KeepsEdits(tab))
+                m_schedule = read.blocks;
             m_scheduleRead = read.blocks;
             m_bHolidayEnabled = read.holidayEnabled;
             m_bAlarmAbility = read.alarmAbility;
@@ -283,7 +286,8 @@ void CStreamConfigLogic::SaveSchedule()
     const bool writeAdvanced =
         OffersCabac() && blocks.recordAdvanced != m_scheduleRead.recordAdvanced;
     const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
-    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_SCHEDULE);
+    const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_SCHEDULE));
+    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
     Calls()
         .Call([=](const CDeviceCallToken& call) {
@@ -299,6 +303,8 @@ void CStreamConfigLogic::SaveSchedule()
                 fail(cameraName, true);
                 return write;
             }
+            pPlan->Begin(0, 1 + int(writeAdvanced) + int(kinds.holiday)
+                                + int(kinds.pictureCapture) + int(kinds.captureSchedule));
             tagScheduleBlocks b = blocks;
             write.record = CRemoteCfgApi::SetRecordConfig(login, channel, b.record) == 0;
             if (!write.record)
@@ -340,37 +346,48 @@ void CStreamConfigLogic::SaveSchedule()
             if (duration > 60)
                 ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
             bool copiesOk = true;
-            for (const CHandle<CStream>& hTarget : targets) {
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                // The call ended: a copy's login and reads would reach its device for nothing.
+                if (!CDeviceWriteGate::MayWrite())
+                    break;
+                const CHandle<CStream>& hTarget = targets[i];
                 const auto [targetUser, targetChannel] = StreamAddress(hTarget);
                 const QString name = StreamName(hTarget);
-                ConfigBlock<508> copy = record;
-                if (targetUser < 0 || targetChannel < 0
-                    || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy)
-                           != 0) {
-                    out.failedCameras += name + " ";
-                    copiesOk = false;
-                }
+                // The target's device type decides which of its records go: known before any
+                // of them does, so the save knows what it is about to send there.
                 ConfigBlock<180> params{};
                 std::uint16_t type = 0;
                 if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
                     type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
+                const bool addressed = targetUser >= 0 && targetChannel >= 0;
+                const bool holiday = pTypes->SupportsHolidaySchedule(type);
+                const bool captureSchedule = pTypes->SupportsSnapshotSchedule(type);
+                const bool pictureCapture = pTypes->SupportsSnapshotConfig(type);
+                pPlan->Begin(int(i) + 1, int(addressed) + int(holiday) + int(captureSchedule)
+                                             + int(pictureCapture));
+                ConfigBlock<508> copy = record;
+                if (!addressed
+                    || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy) != 0) {
+                    out.failedCameras += name + " ";
+                    copiesOk = false;
+                }
                 const auto copyFailed = [&] {
                     if (copiesOk)
                         out.failedCameras += name + " ";
                     copiesOk = false;
                 };
                 tagScheduleBlocks c = blocks;
-                if (pTypes->SupportsHolidaySchedule(type)
+                if (holiday
                     && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
                                                              c.recordHoliday)
                            != 0)
                     copyFailed();
-                if (pTypes->SupportsSnapshotSchedule(type)
+                if (captureSchedule
                     && CRemoteCfgApi::SetSnapshotScheduleConfig(
                            targetUser, targetChannel, c.captureSchedule)
                            != 0)
                     copyFailed();
-                if (pTypes->SupportsSnapshotConfig(type)
+                if (pictureCapture
                     && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
                                                         c.pictureCapture)
                            != 0)
@@ -406,11 +423,18 @@ void CStreamConfigLogic::SaveSchedule()
                 WriteOperationLog(hTarget, kOperationLogSchedule, tr("Record configuration"));
             emit SignalScheduleSaved(write.outcome);
         })
-        .OnEnd([this, cameraName](DeviceCallEnd) {
-            tagSaveOutcome outcome;
-            outcome.ok = false;
-            outcome.failedCameras = cameraName + " ";
-            emit SignalScheduleSaved(outcome);
+        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
+            tagTabSaveEnd ending;
+            ending.tab = TAB_SCHEDULE;
+            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration"));
+            ending.refusal =
+                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                + pPlan->Name(0) + " ";
+            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
+                WriteOperationLog(hCamera, kOperationLogSchedule, tr("Record configuration"));
+            };
+            EndTabSave(ending, pPlan, serial, end, call);
         })
+        .AlsoOnLanes(pPlan->Lanes())
         .Start();
 }

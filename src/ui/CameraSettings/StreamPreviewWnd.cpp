@@ -423,14 +423,15 @@ void CStreamPreviewWnd::OnUpdatePreviewState(int state, unsigned int streamLsh)
     const QString name = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
     if (state == CBasePreview::PREVIEW_STATE_CONNECTED) {
         SetStreamLost(false);
-        pMessages->ShowEventInformation(name + ' ' + tr("Reconnect successful."), this);
+        pMessages->ShowUnrequestedEventInformation(name + ' ' + tr("Reconnect successful."),
+                                                   this);
         emit SignalStreamRestored();
         return;
     }
     SetStreamLost(true);
     if (m_pPreview != nullptr)
-        pMessages->ShowObjectError(*m_pPreview, name, tr("Get stream failed, begin reconnect."),
-                                   this);
+        pMessages->ShowUnrequestedObjectError(*m_pPreview, name,
+                                              tr("Get stream failed, begin reconnect."), this);
 }
 
 void CStreamPreviewWnd::OnLoginFailed(const QString& deviceName, quint64 errorCode)

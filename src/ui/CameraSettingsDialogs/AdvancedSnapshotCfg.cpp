@@ -77,12 +77,18 @@ bool AdvancedSnapshotCfg::CapabilityValid() const
     return m_pAbility != nullptr && m_pAbility->present;
 }
 
+void AdvancedSnapshotCfg::FollowCallsOf(const CDeviceCallQueue& opener)
+{
+    CDeviceCallQueue::Of(this).FollowLoginOf(opener);
+    m_bFollowsOpener = true;
+}
+
 void AdvancedSnapshotCfg::SetSnapshotParams(int userID, int channel, const CaptureValues& values,
                                             const JpegCaptureAbility* pAbility, bool timing,
                                             bool resolution)
 {
-    // An opener whose queue this dialog's follows (FollowLoginOf) keeps it followed.
-    CDeviceCallQueue::Of(this).SetLogin(userID);
+    if (!m_bFollowsOpener)
+        CDeviceCallQueue::Of(this).SetLogin(userID);
     m_nChannel = channel;
     m_values = values;
     m_pAbility = pAbility;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class CDeviceCallQueue;
 class CUiContext;
 class QComboBox;
 class QLineEdit;
@@ -31,10 +32,12 @@ public:
     AdvancedSnapshotCfg(CUiContext& context, QWidget* parent = nullptr);
     ~AdvancedSnapshotCfg() override;
 
+    // The dialog's read follows the opener's calls: the device's login of the moment, on
+    // its lane. Made before SetSnapshotParams, which then keeps no login of its own.
+    void FollowCallsOf(const CDeviceCallQueue& opener);
     // pAbility is not owned and must outlive the dialog. Confirm waits while the
     // device's picture sizes are read; SignalParamsShown follows once they are shown. The
-    // read goes under userID, or under the device's login of the moment when the dialog's
-    // queue follows its opener's (CDeviceCallQueue::FollowLoginOf) and userID is its login.
+    // read goes under userID when the dialog follows no opener's calls.
     void SetSnapshotParams(int userID, int channel, const CaptureValues& values,
                            const Vantic::JpegCaptureAbility* pAbility, bool timing,
                            bool resolution);
@@ -81,4 +84,5 @@ private:
     tagRange m_eventRange;
     tagRange m_countRange;
     bool m_bReading = false;
+    bool m_bFollowsOpener = false;
 };

@@ -71,8 +71,18 @@ CCDParam::CCDParam(CUiContext& context, QWidget* parent)
     connect(m_pLogic, &CCDParamLogic::SignalClosingWritten, this, [this](bool written) {
         SetBusy(false);
         ShowInformation(written ? tr("Save successful.") : tr("Save failed!"));
-        FinishClose();
+        FinishClose(true);
     });
+    connect(m_pLogic, &CCDParamLogic::SignalWriteEnded, this,
+            [this](const QString& text, bool closing) {
+                SetBusy(false);
+                if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                    pMessages->ShowEventInformation(text, this);
+                // The panel closes all the same, without the reboot question, which would
+                // call the save successful.
+                if (closing)
+                    FinishClose(false);
+            });
 }
 
 CCDParam::~CCDParam() = default;
@@ -265,10 +275,10 @@ void CCDParam::DialogCloseSlot()
         }
         m_pLogic->ForgetUnsavedRebootChanges();
     }
-    FinishClose();
+    FinishClose(true);
 }
 
-void CCDParam::FinishClose()
+void CCDParam::FinishClose(bool offerReboot)
 {
     m_bClosing = false;
     const CCDParamLogic& logic = *m_pLogic;
@@ -278,7 +288,9 @@ void CCDParam::FinishClose()
         emit LOPChangeReboot();
     if (logic.m_bLineEncodeChanged)
         emit LCChangeReboot();
-    if (logic.m_bPowerLineChanged || logic.m_bLocalOutputChanged || logic.m_bLineEncodeChanged)
+    if (offerReboot
+        && (logic.m_bPowerLineChanged || logic.m_bLocalOutputChanged
+            || logic.m_bLineEncodeChanged))
         emit IsNedReboot();
     CMutiroleDialog::DialogCloseSlot();
 }

@@ -81,7 +81,8 @@ private:
     void SetBusy(bool busy);
     void ShowInformation(const QString& text);
     void OnSaved(bool written, bool powerLineChanged, bool capabilityRead, int capabilityError);
-    void FinishClose();
+    // offerReboot: the page may ask for the reboot the changes take.
+    void FinishClose(bool offerReboot);
 
     std::unique_ptr<Ui::CCDParamClass> m_pForm;
     CCDParamLogic* m_pLogic = nullptr; // child

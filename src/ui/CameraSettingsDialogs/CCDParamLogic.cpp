@@ -1,9 +1,11 @@
 #include "ui/CameraSettingsDialogs/CCDParamLogic.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <memory>
 #include <utility>
@@ -120,13 +122,19 @@ int CCDParamLogic::UserID() const
     return m_pCalls->Login();
 }
 
+void CCDParamLogic::FollowCallsOf(const CDeviceCallQueue& opener)
+{
+    m_pCalls->FollowLoginOf(opener);
+    m_bFollowsOpener = true;
+}
+
 bool CCDParamLogic::Init(int userID, int channel, const QString& deviceName,
                          const tagCameraParamCapability& capability, const CCDParamBlock& block)
 {
     if (userID < 0 || channel == -1)
         return false;
-    // The opener hands its own queue's login source on; a bare login is kept as given.
-    m_pCalls->SetLogin(userID);
+    if (!m_bFollowsOpener)
+        m_pCalls->SetLogin(userID);
     m_nChannel = channel;
     m_deviceName = deviceName;
     m_capability = capability;
@@ -179,6 +187,7 @@ void CCDParamLogic::SetVideo(const tagCCDVideoValues& v)
 
 bool CCDParamLogic::SetVideoDefaults(const tagCCDVideoDefaults& d)
 {
+    m_readBeforeDefault = m_read;
     bool changed = false;
     const std::pair<const std::optional<std::uint8_t>&, std::size_t> levels[] = {
         {d.brightness, CCDField::Brightness}, {d.contrast, CCDField::Contrast},
@@ -316,7 +325,8 @@ void CCDParamLogic::Save()
                 const int userID = call.Login();
                 tagCCDSave save;
                 save.written = CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
-                if (!save.written)
+                // The call ended: nobody takes the capability read any more.
+                if (!save.written || !CDeviceWriteGate::MayWrite())
                     return save;
                 save.pCapability = std::make_shared<tagCameraParamCapability>();
                 save.capabilityRead = CCapabilityApp::GetCameraParam(
@@ -335,9 +345,11 @@ void CCDParamLogic::Save()
             emit SignalSaved(save.written, powerLineChanged, save.capabilityRead,
                              save.capabilityError);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // The camera may still take the block: the read block stays what it was, so the
+        // next save sends the edits again.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bWriting = false;
-            emit SignalSaved(false, false, false, 0);
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), false);
         })
         .Start();
 }
@@ -357,9 +369,12 @@ void CCDParamLogic::WriteDefault()
             m_bWriting = false;
             emit SignalDefaultWritten(written);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // The levels put in both blocks may not be on the camera: the read block takes back
+        // what it held, so the next save sends them.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bWriting = false;
-            emit SignalDefaultWritten(false);
+            m_read = m_readBeforeDefault;
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), false);
         })
         .Start();
 }
@@ -380,9 +395,9 @@ void CCDParamLogic::SaveOnClose()
             m_bWriting = false;
             emit SignalClosingWritten(written);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bWriting = false;
-            emit SignalClosingWritten(false);
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), true);
         })
         .Start();
 }

@@ -118,7 +118,11 @@ class CCDParamLogic : public QObject
 public:
     explicit CCDParamLogic(QObject* parent = nullptr);
 
-    // False, changing nothing, for a negative user id or channel -1.
+    // The panel's calls follow the opener's: its device's login of the moment and its lane.
+    // Made before Init, which then keeps no login of its own.
+    void FollowCallsOf(const CDeviceCallQueue& opener);
+    // False, changing nothing, for a negative user id or channel -1. userID is the login of a
+    // logic that follows no opener's calls.
     bool Init(int userID, int channel, const QString& deviceName,
               const Vantic::tagCameraParamCapability& capability,
               const Vantic::CCDParamBlock& block);
@@ -127,7 +131,7 @@ public:
 
     // The device's login the panel's calls go under now.
     int UserID() const;
-    // The panel's device calls: the opener makes them follow its own device's login.
+    // The panel's device calls.
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     int Channel() const { return m_nChannel; }
     const QString& DeviceName() const { return m_deviceName; }
@@ -194,6 +198,9 @@ signals:
                      int capabilityError);
     void SignalDefaultWritten(bool written);
     void SignalClosingWritten(bool written);
+    // A write ended before the device answered (the panel's time-out): text says whether
+    // anything was sent and that it may still take effect. closing: the closing save.
+    void SignalWriteEnded(const QString& text, bool closing);
 
 private:
     void FindEntry();
@@ -210,4 +217,8 @@ private:
     std::uint8_t m_openingLineEncode = 0;
     std::uint8_t m_openingPowerLine = 0;
     bool m_bWriting = false;
+    bool m_bFollowsOpener = false;
+    // The read block before the default put its levels in: what the camera is known to hold
+    // when the default's write ends unanswered.
+    Vantic::CCDParamBlock m_readBeforeDefault{};
 };

@@ -82,11 +82,12 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
             // The panel lives in its host, a window of the page: when the page goes while
             // the panel is up, the panel goes with it.
             QPointer<CCDParam> pPanel = new CCDParam(*pContext);
+            // The panel's saves go under the device's login of the moment, on its lane, as
+            // the page's do.
+            if (pCalls != nullptr)
+                pPanel->Logic().FollowCallsOf(*pCalls);
             pPanel->Init(target.userID, target.channel, target.deviceName, *read.pCapability,
                          read.block);
-            // The panel's saves go under the device's login of the moment, as the page's do.
-            if (pCalls != nullptr)
-                pPanel->Logic().Calls().FollowLoginOf(*pCalls);
             if (onOpen)
                 onOpen(*pPanel);
             pPanel->ExecModal(pPage,
@@ -118,6 +119,9 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
     if (target.userID < 0)
         return false;
     AdvancedResolutionCfg dialog(context, pPage);
+    // Its read of the stream's limits goes on the page's device lane.
+    if (input.pCalls != nullptr)
+        CDeviceCallQueue::Of(&dialog).FollowLoginOf(*input.pCalls);
     dialog.m_nStreamKind = input.streamKind;
     dialog.m_entry = entry;
     dialog.m_mainEntry = input.mainEntry;
@@ -147,6 +151,7 @@ void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPag
         SmartDevCfgLogic::ChannelBlock block{};
     };
     CUiContext* pContext = &context;
+    QPointer<CDeviceCallQueue> pCalls(&calls);
     calls.Call(
             [hStream](const CDeviceCallToken&) {
                 tagSmartOpenRead read;
@@ -170,10 +175,14 @@ void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPag
             })
         .OnDiscard([](tagSmartOpenRead& read) { SmartDevCfgLogic::WipePassword(read.block); })
         .DeliverOnlyWhile(stillShown)
-        .OnResult([pContext, pPage, onDialog](tagSmartOpenRead read) {
+        .OnResult([pContext, pPage, onDialog, pCalls](tagSmartOpenRead read) {
             if (!read.ready)
                 return;
             QPointer<CSmartDevCfg> pDialog = new CSmartDevCfg(*pContext, pPage);
+            // The rule editor keeps a session of its own with the camera; its calls still
+            // wait for what other screens left with the device.
+            if (pCalls != nullptr)
+                CDeviceCallQueue::Of(pDialog).FollowLoginOf(*pCalls);
             pDialog->SetChannelBlock(read.block);
             SmartDevCfgLogic::WipePassword(read.block);
             pDialog->StartRuleConfig([pContext, pPage, pDialog, onDialog](bool started) {

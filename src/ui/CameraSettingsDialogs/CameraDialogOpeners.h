@@ -52,6 +52,8 @@ struct tagAdvancedEncodingInput
     std::function<Vantic::CameraQuality::tagStreamLimits()> readLimits; // runs on a worker
     std::uint16_t typeCode = 0;
     const Vantic::AudioVideoCompressInfoAbility* pCompressInfo = nullptr; // not owned
+    // The page's calls, whose device lane the dialog's read waits on; not owned.
+    const CDeviceCallQueue* pCalls = nullptr;
 };
 bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
                           const tagAdvancedEncodingInput& input,

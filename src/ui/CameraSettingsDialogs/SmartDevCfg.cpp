@@ -2,8 +2,12 @@
 
 #include "ui_SmartDevCfg.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
+
+#include "module/Public/DeviceWriteGate.h"
 
 #include "rulecfg/Rulecfg.h"
 
@@ -87,9 +91,23 @@ void CSmartDevCfg::SaveRules()
     if (!RulecfgGetRules(&rules))
         return;
     ++m_nSaving;
-    CDeviceCallQueue::Of(this).Call([rules](const CDeviceCallToken&) { return RulecfgSaveRules(&rules); })
+    CDeviceCallQueue::Of(this)
+        .Call([rules](const CDeviceCallToken&) {
+            // The editor writes the record itself; the write still asks the call's gate.
+            Vantic::CDeviceWrite write("RulecfgSaveRules");
+            if (!write.MayGo())
+                return int(RULECFG_ERR_WRITE);
+            const int result = RulecfgSaveRules(&rules);
+            write.Answer(result == RULECFG_OK);
+            return result;
+        })
         .OnResult([this](int) { --m_nSaving; })
-        .OnEnd([this](DeviceCallEnd) { --m_nSaving; })
+        // The editor keeps the rules drawn: a later Save sends them again.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            --m_nSaving;
+            if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                pMessages->ShowEventInformation(CDeviceWriteEnd::ActionText(end, call), this);
+        })
         .Start();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/MessageBox.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
@@ -146,7 +147,7 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
         // The device may still reboot: it did not answer, which is no refusal; a reboot
         // that never left says so.
         .OnEnd([this, after](DeviceCallEnd end, const CDeviceCallToken& call) {
-            Fail(CDeviceCallQueue::UnconfirmedText(end, call));
+            Fail(CDeviceWriteEnd::ActionText(end, call));
             emit SignalActionEnded(false);
             if (after)
                 after(false);
@@ -198,9 +199,9 @@ void CDeviceUpkeep::ResetDevice()
             OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
         })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            Fail(CDeviceCallQueue::UnconfirmedText(end, call));
+            Fail(CDeviceWriteEnd::ActionText(end, call));
             emit SignalActionEnded(false);
-            if (call.WorkBegan())
+            if (call.Gate()->AnySent())
                 emit SignalResetUnconfirmed();
         })
         .Start();
@@ -252,11 +253,12 @@ void CDeviceUpkeep::UpgradeDevice()
             m_pUpgradeTimer->start(kPollPeriodMs);
             SetLockedControlsEnabled(false);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // A start whose wait ended is no refusal: the device may have taken the file.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bStarting = false;
             if (m_view.pUpgradeButton != nullptr)
                 m_view.pUpgradeButton->setEnabled(true);
-            Fail(m_texts.upgradeEnded);
+            Fail(CDeviceWriteEnd::ActionText(end, call));
         })
         // An upgrade nobody follows any more is closed on the library's side.
         .OnDiscard([](tagUpkeepResult& start) { CloseUpgradeDetached(start.result); })

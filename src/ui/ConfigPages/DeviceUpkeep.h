@@ -58,7 +58,6 @@ struct tagUpkeepTexts
     QString upgradeBusy;
     QString upgradePathEmpty;   // the path's tool tip; empty: no such check
     QString upgradePathTooLong; // the whole failure
-    QString upgradeEnded;       // a start that did not answer
     // A start the device refused, by the library's error.
     std::function<QString(std::uint32_t error)> upgradeRefused;
     QString upgradeFailed;

@@ -4,6 +4,7 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -93,6 +94,7 @@ void CDiskFormatRun::Start(std::vector<tagDisk> disks)
     m_position = 0;
     m_failed.clear();
     m_unanswered = tagOutcome();
+    m_bTouched = false;
     m_bRunning = true;
     // Nothing else goes to the device from the page while it formats.
     SetLocked(true);
@@ -128,8 +130,10 @@ void CDiskFormatRun::StartDisk()
                     return;
                 }
                 m_failed.push_back(m_disks[m_position].shown);
-            } else if (m_view.pProgress != nullptr) {
-                m_view.pProgress->setValue(0);
+            } else {
+                m_bTouched = true;
+                if (m_view.pProgress != nullptr)
+                    m_view.pProgress->setValue(0);
             }
             m_failingSinceMs = -1;
             m_pTimer->start(kPollPeriodMs);
@@ -137,7 +141,7 @@ void CDiskFormatRun::StartDisk()
         // Cancel ends the run, and so does a device that does not answer: the start may still
         // reach it, the next disk's would wait behind it.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            EndUnanswered(end, call.WorkBegan());
+            EndUnanswered(end, call.WorkBegan() && call.Gate()->AnySent());
         })
         // A format that started after its wait ended is let go on the library's side.
         .OnDiscard([](tagFormatStart& start) { CloseFormatDetached(start.handle); })
@@ -184,6 +188,7 @@ void CDiskFormatRun::EndUnanswered(DeviceCallEnd end, bool sent)
     m_unanswered.ended = end;
     // A start that never left (it waited behind an abandoned call) formats nothing.
     m_unanswered.unanswered = sent ? m_disks[m_position].shown : -1;
+    m_bTouched = m_bTouched || sent;
     for (std::size_t later = sent ? m_position + 1 : m_position; later < m_disks.size(); ++later)
         m_unanswered.notFormatted.push_back(m_disks[later].shown);
     m_position = m_disks.size();
@@ -278,5 +283,6 @@ void CDiskFormatRun::Finish(bool privilegeRefused)
     tagOutcome outcome = m_unanswered;
     outcome.privilegeRefused = privilegeRefused;
     outcome.failed = m_failed;
+    outcome.disksTouched = m_bTouched;
     emit SignalEnded(outcome);
 }

@@ -61,6 +61,9 @@ public:
         int unanswered = -1; // the shown number of that disk: the device may still format it
                              // (-1: its start was never sent)
         std::vector<int> notFormatted; // the shown numbers of the disks the run never started
+        // The device started formatting a disk, or may have (a start it held): its disks are
+        // read again. A run none of whose starts left changed nothing.
+        bool disksTouched = false;
     };
     using Clock = std::function<qint64()>; // milliseconds, monotonic
 
@@ -109,6 +112,7 @@ private:
     std::size_t m_position = 0;
     std::vector<int> m_failed;
     tagOutcome m_unanswered; // its ended, unanswered and notFormatted
+    bool m_bTouched = false; // a start the device took, or held
     int m_handle = -1;
     bool m_bRunning = false;
     bool m_bPolling = false;

@@ -341,5 +341,8 @@ void CDecodeDevManage::OnConfigbtn_clicked()
         .OnEnd([this, name](DeviceCallEnd) {
             m_context.Business()->ShowEventInformation(name + " " + tr("Login failed!"), this);
         })
+        // The first reads wait on the decoder's lane: they never read beside a write an
+        // earlier dialog left with the decoder.
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
         .Start();
 }

@@ -139,7 +139,6 @@ tagUpkeepTexts CDecoderUpkeep::Texts()
     texts.upgradeBusy = tr("Please wait...");
     texts.upgradePathTooLong =
         tr("Decoder upgrade failed!") + " " + tr("The file path is too long.");
-    texts.upgradeEnded = tr("Decoder upgrade failed!");
     texts.upgradeRefused = [](std::uint32_t error) {
         return error == 2 || error == 13 ? tr("No privilege to upgrade decoder.")
                                          : tr("Decoder upgrade failed!");
@@ -286,8 +285,11 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     m_logic.AdoptOpening(records);
     // The decoder is logged out and in again when its link breaks or it restarts: every call
     // of the dialog goes under its login of the moment the call starts.
-    m_pCalls->FollowLogin(CurrentLoginOf(
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId), userId));
+    const Vantic::CHandle<Vantic::CDecoder> hDecoder =
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId);
+    m_pCalls->FollowLogin(CurrentLoginOf(hDecoder, userId));
+    // A dialog opened again waits for what an earlier one left with the decoder.
+    m_pCalls->ShareDeviceLane(hDecoder.Get());
     m_pLogSearch->SetDeviceType(m_logic.DeviceType());
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {

@@ -131,8 +131,9 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     // Every call of the dialog and of what it opens goes under the device's login of the
-    // moment it starts.
+    // moment it starts, on the device's lane: behind what an earlier screen left with it.
     m_pCalls->FollowLogin(CurrentLoginOf(m_pDevice, userID));
+    m_pCalls->ShareDeviceLane(m_pDevice.lock().get());
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
@@ -181,20 +182,32 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
     ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
+                DeviceLaneOf(context, userID),
                 [&context, userID, page, onAccepted](OpeningPtr pOpening) {
-        const auto failed = [&context, page] {
-            if (CBusinessInterfaceMgr* pMessages = context.Business())
+        // Said with the reason, as the other device errors are.
+        const auto failed = [&context, page](const tagOpening& opening) {
+            CBusinessInterfaceMgr* pMessages = context.Business();
+            if (pMessages == nullptr)
+                return;
+            if (opening.readError > 0)
+                pMessages->ShowErrorCode(MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK),
+                                         opening.readError, QString(), tr("Login failed!"),
+                                         page.data());
+            else if (opening.end)
+                pMessages->ShowEventInformation(
+                    CDeviceCallQueue::WithEndText(tr("Login failed!"), *opening.end), page.data());
+            else
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
         };
-        if (!pOpening) {
-            failed();
+        if (!pOpening->bRead) {
+            failed(*pOpening);
             return;
         }
         auto* pDialog = new CDeviceConfig(context, userID, page.data());
         if (!pDialog->DeviceInfo()) {
             StopFlows(pOpening);
             delete pDialog;
-            failed();
+            failed(tagOpening());
             return;
         }
         pDialog->SetTitle(tr("Device Parameters"));
@@ -543,7 +556,6 @@ void CDeviceConfig::BuildPages()
     texts.upgradeBusy = tr("Please wait...");
     texts.upgradePathEmpty = tr("Update file path cannot be empty.");
     texts.upgradePathTooLong = tr("Upgrade failed!") + " " + tr("The file path is too long.");
-    texts.upgradeEnded = tr("Upgrade failed!");
     CErrorTextMgr* pErrorTexts = m_services.pErrorTexts;
     texts.upgradeRefused = [pErrorTexts](std::uint32_t error) {
         const QString reason = pErrorTexts != nullptr
@@ -693,8 +705,19 @@ bool CDeviceConfig::LoginMayChangeParameters() const
 
 // ---- opening ----
 
+std::shared_ptr<CDeviceCallLane> CDeviceConfig::DeviceLaneOf(CUiContext& context, int userID)
+{
+    // A dialog opened again reads behind what an abandoned write of the last one left with
+    // the device.
+    CDeviceMgr* pDevices = context.Module<CDeviceMgr>();
+    if (pDevices == nullptr)
+        return nullptr;
+    return CDeviceCallLane::OfDevice(pDevices->GetDeviceByUserID(userID).Lock().get());
+}
+
 void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
                                 CDeviceCallQueue& calls, QWidget* busyParent,
+                                std::shared_ptr<CDeviceCallLane> deviceLane,
                                 std::function<void(OpeningPtr)> done)
 {
     auto pOpening = std::make_shared<tagOpening>();
@@ -705,7 +728,8 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
     }
     calls.Call([userID, pOpening] {
         tagDeviceConfigData& data = *pOpening->pData;
-        pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
+        pOpening->readError = CDeviceConfigReader::ReadOpening(userID, data);
+        pOpening->bRead = pOpening->readError == 0;
         // The Status page's traffic: the bonded pair, or each port.
         if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
             const auto post = [](std::uint32_t send, std::uint32_t receive,
@@ -731,19 +755,19 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
         return pOpening;
     })
         .OnResult([done](OpeningPtr pResult) {
-            if (!pResult->bRead) {
+            if (!pResult->bRead)
                 StopFlows(pResult);
-                done(nullptr);
-                return;
-            }
             done(pResult);
         })
-        .OnEnd([done](DeviceCallEnd) {
+        .OnEnd([done](DeviceCallEnd end) {
             // The read goes on unheard; whatever it starts is stopped when it returns.
-            done(nullptr);
+            auto pEnded = std::make_shared<tagOpening>();
+            pEnded->end = end;
+            done(pEnded);
         })
         .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
         .Busy(tr("Please wait..."), BusyCancel::Offered, busyParent)
+        .AlsoOnLanes({std::move(deviceLane)})
         .Start();
 }
 
@@ -779,12 +803,12 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
 {
     QPointer<CDeviceConfig> self(this);
     ReadOpening(*m_services.pTypes, Login(), *m_pCalls, waitParent != nullptr ? waitParent : this,
-                [self, done](OpeningPtr pOpening) {
+                nullptr, [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
                         return;
                     }
-                    if (!pOpening || !self->DeviceInfo()) {
+                    if (!pOpening->bRead || !self->DeviceInfo()) {
                         StopFlows(pOpening);
                         done(false);
                         return;
@@ -1364,6 +1388,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
     const tagSavePlan plan = SavePlan();
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
+    auto pQueued = std::make_shared<const tagQueuedRecords>(*pCopy);
     // The pages the save will write, for what a Cancel names as not sent.
     const std::shared_ptr<Vantic::CDeviceWriteGate> pSurvey =
         CDeviceWriteEnd::Survey([&] { CDeviceConfigSaver::Save(-1, *DataCopy(), plan); });
@@ -1402,7 +1427,8 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         // and those never sent are named. What the device took is unknown: once the save has
         // left the device, the pages it covered are read again, so what they show and the next
         // question to save start from what the device holds (the pages not sent stay modified).
-        .OnEnd([this, plan, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+        .OnEnd([this, plan, pSurvey, pQueued, pCopy](DeviceCallEnd end,
+                                                      const CDeviceCallToken& call) {
             CDeviceWriteEnd::tagTexts texts;
             texts.written = tr("Save successful.");
             texts.refused = tr("Save failed! Error item:");
@@ -1412,113 +1438,42 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             };
             ShowEventInformation(GetDeviceName() + " "
                                  + CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts));
-            if (call.WorkBegan())
-                ReadPagesAgain(plan.visited, Shown::AsTyped);
+            if (!call.WorkBegan())
+                return;
+            ReadPagesAgain(plan.visited, Shown::AsTyped);
+            DropQueuedTaken(pQueued, pCopy);
         })
         .Start();
 }
-
-namespace {
-
-// Reads the records of a page the dialog saves, as its first visit did.
-void ReadPageRecords(ConfigPage page, int userID, tagDeviceConfigData& data)
-{
-    switch (page) {
-    case PAGE_GENERAL: {
-        // The device's parameters came with the opening: they are read again too.
-        DeviceParamsBlock parameters{};
-        if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
-            data.deviceParams.work = parameters;
-            data.deviceParams.read = parameters;
-            data.deviceParams.valid = true;
-        }
-        CDeviceConfigReader::ReadGeneral(userID, data);
-        break;
-    }
-    case PAGE_CHANNELS:
-        CDeviceConfigReader::RereadIPChannels(userID, data);
-        CDeviceConfigReader::ReadChannels(userID, data);
-        break;
-    case PAGE_NETWORK:
-        CDeviceConfigReader::ReadNetwork(userID, data);
-        break;
-    case PAGE_ALARM:
-        CDeviceConfigReader::ReadAlarm(userID, data);
-        break;
-    case PAGE_USER:
-        CDeviceConfigReader::ReadUsers(userID, data);
-        break;
-    case PAGE_HDD:
-        CDeviceConfigReader::ReadHDD(userID, data);
-        break;
-    case PAGE_EXCEPTION:
-        CDeviceConfigReader::ReadException(userID, data);
-        break;
-    case PAGE_OTHER:
-        CDeviceConfigReader::ReadOther(userID, data);
-        break;
-    case PAGE_ZERO_CHANNEL:
-        CDeviceConfigReader::ReadZeroChannel(userID, data);
-        break;
-    case PAGE_ATM:
-        CDeviceConfigReader::ReadATM(userID, data);
-        break;
-    default:
-        break;
-    }
-}
-
-bool ReadsAgain(int page)
-{
-    switch (page) {
-    case PAGE_GENERAL:
-    case PAGE_CHANNELS:
-    case PAGE_NETWORK:
-    case PAGE_ALARM:
-    case PAGE_USER:
-    case PAGE_HDD:
-    case PAGE_EXCEPTION:
-    case PAGE_OTHER:
-    case PAGE_ZERO_CHANNEL:
-    case PAGE_ATM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Shown shown)
 {
     std::vector<ConfigPage> again;
     for (int page = 0; page < PAGE_COUNT; ++page) {
-        if (pages[std::size_t(page)] && ReadsAgain(page))
+        if (pages[std::size_t(page)] && CDeviceConfigReader::ReadsAgain(ConfigPage(page)))
             again.push_back(ConfigPage(page));
     }
     if (again.empty())
         return;
     // Behind the call whose end is unknown, in the background: it reads what the device
-    // holds once that call has left, and nobody waits for it. The fields keep what they
-    // show (the values saved, or what the operator typed since), so the next question to
-    // save and the next save compare them with what the device holds.
+    // holds once that call has left, and nobody waits for it. After a save only the as-read
+    // copies take it: what the operator edited and the save did not send (in the fields or
+    // in a service dialog) stays, and the next save compares it with what the device holds.
     const DataPtr pCopy = DataCopy();
     m_pCalls
         ->Call([again, pCopy](const CDeviceCallToken& call) {
             for (ConfigPage page : again)
-                ReadPageRecords(page, call.Login(), *pCopy);
+                CDeviceConfigReader::ReadPageAgain(page, call.Login(), *pCopy);
         })
         .InBackground()
         .OnResult([this, again, pCopy, shown] {
+            const PageCopies copies =
+                shown == Shown::FromDevice ? PageCopies::Both : PageCopies::AsReadOnly;
             for (ConfigPage page : again) {
                 // A page the device did not answer keeps its last copies.
                 if (pCopy->pageReadErrors[std::size_t(page)] != 0)
                     continue;
-                TakePage(*m_pData, *pCopy, page);
-                if (page == PAGE_GENERAL)
-                    m_pData->deviceParams = pCopy->deviceParams;
-                else if (page == PAGE_CHANNELS)
-                    m_pData->ipParams = pCopy->ipParams;
+                TakePageReadAgain(*m_pData, *pCopy, page, copies);
                 if (shown == Shown::FromDevice)
                     ShowPageValues(page);
             }

@@ -9,6 +9,7 @@
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
 
@@ -445,6 +446,12 @@ private:
     void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
+    // What the end of the Channels page's own save calls its parts.
+    static CDeviceWriteEnd::tagTexts ChannelSaveEndTexts();
+    // After a save whose end was unknown, once its work on saved returned: the queued camera
+    // records the device took leave the queues; the rest stay for the next save.
+    void DropQueuedTaken(const std::shared_ptr<const Vantic::tagQueuedRecords>& pBefore,
+                         const std::shared_ptr<const Vantic::tagDeviceConfigData>& pSaved);
     // Reads the saved pages of pages again after a change whose end is unknown (a save or a
     // reset the device did not answer), once that has left the device. After a save the
     // fields keep what they show; after a reset they show what the device holds.
@@ -495,15 +502,21 @@ private:
     {
         std::shared_ptr<Vantic::tagDeviceConfigData> pData;
         bool bRead = false;
+        int readError = 0; // the device library's number when the read failed with one
+        std::optional<DeviceCallEnd> end; // the wait ended before the device answered
         std::array<int, 2> flows{-1, -1};
         std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
     };
     using OpeningPtr = std::shared_ptr<tagOpening>;
-    // Reads the opening records on calls (busy view over busyParent); done gets the result,
-    // or null when the device could not be read or the wait ended first.
+    // Reads the opening records on calls (busy view over busyParent), on deviceLane too when
+    // calls is not on it; done gets the result, unread (bRead false, with the reason) when the
+    // device could not be read or the wait ended first.
     static void ReadOpening(const Vantic::CDeviceTypeAbility& types, int userID,
                             CDeviceCallQueue& calls, QWidget* busyParent,
+                            std::shared_ptr<CDeviceCallLane> deviceLane,
                             std::function<void(OpeningPtr)> done);
+    // The lane of the device logged in as userID.
+    static std::shared_ptr<CDeviceCallLane> DeviceLaneOf(CUiContext& context, int userID);
     static void StopFlows(const OpeningPtr& pOpening);
     // Takes the opening's data and flow tests and prepares the pages.
     void TakeOpening(const OpeningPtr& pOpening);

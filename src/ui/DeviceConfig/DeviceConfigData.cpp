@@ -74,100 +74,168 @@ bool IsMultiInterfaceDevice(const tagDeviceConfigData& data)
            || (data.HasHardware() && data.basic.hardware.MultiNetworkCard);
 }
 
-void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page)
+namespace {
+
+// A read taken whole: both copies of each record become what the device holds.
+struct WholeRecords
+{
+    template <class T>
+    void operator()(T& to, const T& from) const
+    {
+        to = from;
+    }
+};
+
+// A read taken beside the operator's edits: only the as-read copy of each record the device
+// answered is replaced; the working copies keep what the operator typed or chose.
+struct AsReadCopies
+{
+    template <std::size_t N>
+    void operator()(CBlockPair<N>& to, const CBlockPair<N>& from) const
+    {
+        if (!from.valid)
+            return;
+        to.read = from.read;
+        to.valid = true;
+    }
+    template <std::size_t N>
+    void operator()(std::vector<CBlockPair<N>>& to, const std::vector<CBlockPair<N>>& from) const
+    {
+        for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
+            (*this)(to[i], from[i]);
+    }
+    // What a read derives (abilities, read flags, lists the page only shows).
+    template <class T>
+    void operator()(T& to, const T& from) const
+    {
+        to = from;
+    }
+};
+
+template <class Take>
+void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+                  Take take)
 {
     switch (page) {
     case PAGE_GENERAL:
-        to.scale = from.scale;
-        to.syncIPC = from.syncIPC;
-        to.menuOutput = from.menuOutput;
-        to.menuOutputRead = from.menuOutputRead;
+        take(to.scale, from.scale);
+        take(to.syncIPC, from.syncIPC);
+        take(to.menuOutput, from.menuOutput);
+        take(to.menuOutputRead, from.menuOutputRead);
         break;
     case PAGE_CHANNELS:
-        // The IP-channel record, when the page's read brought it where the opening did not.
+        // The IP-channel record, when the page's read brought it where the opening did not
+        // (whole: there were no copies to keep).
         if (from.ipParamsRead && !to.ipParamsRead) {
             to.ipParams = from.ipParams;
             to.ipParamsRead = true;
             to.ipParamsV31Read = false;
-            to.firstDigitalChannel = from.firstDigitalChannel;
-            to.analogChannelCount = from.analogChannelCount;
+            take(to.firstDigitalChannel, from.firstDigitalChannel);
+            take(to.analogChannelCount, from.analogChannelCount);
         }
-        to.ipcProtocols = from.ipcProtocols;
-        to.customProtocols = from.customProtocols;
-        to.customProtocolsRead = from.customProtocolsRead;
+        take(to.ipcProtocols, from.ipcProtocols);
+        take(to.customProtocols, from.customProtocols);
+        take(to.customProtocolsRead, from.customProtocolsRead);
         break;
     case PAGE_NETWORK:
-        to.networkAbility = from.networkAbility;
-        to.net = from.net;
-        to.pppoe = from.pppoe;
-        to.netAdvance = from.netAdvance;
-        to.bonding = from.bonding;
-        to.multiNet = from.multiNet;
-        to.ddns = from.ddns;
-        to.ntp = from.ntp;
-        to.email = from.email;
-        to.rtsp = from.rtsp;
-        to.wifi = from.wifi;
-        to.wifiWorkMode = from.wifiWorkMode;
-        to.wps = from.wps;
-        to.ftp = from.ftp;
-        to.secondFtp = from.secondFtp;
-        to.snmp = from.snmp;
-        to.upnp = from.upnp;
-        to.upnpNat = from.upnpNat;
-        to.dst = from.dst;
-        to.dstRead = from.dstRead;
-        to.poe = from.poe;
-        to.upnpRead = from.upnpRead;
-        to.netResults = from.netResults;
+        take(to.networkAbility, from.networkAbility);
+        take(to.net, from.net);
+        take(to.pppoe, from.pppoe);
+        take(to.netAdvance, from.netAdvance);
+        take(to.bonding, from.bonding);
+        take(to.multiNet, from.multiNet);
+        take(to.ddns, from.ddns);
+        take(to.ntp, from.ntp);
+        take(to.email, from.email);
+        take(to.rtsp, from.rtsp);
+        take(to.wifi, from.wifi);
+        take(to.wifiWorkMode, from.wifiWorkMode);
+        take(to.wps, from.wps);
+        take(to.ftp, from.ftp);
+        take(to.secondFtp, from.secondFtp);
+        take(to.snmp, from.snmp);
+        take(to.upnp, from.upnp);
+        take(to.upnpNat, from.upnpNat);
+        take(to.dst, from.dst);
+        take(to.dstRead, from.dstRead);
+        take(to.poe, from.poe);
+        take(to.upnpRead, from.upnpRead);
+        take(to.netResults, from.netResults);
         break;
     case PAGE_ALARM:
-        to.alarmIn = from.alarmIn;
-        to.alarmInHoliday = from.alarmInHoliday;
-        to.ipAlarmInTable = from.ipAlarmInTable;
-        to.auxAlarm = from.auxAlarm;
+        take(to.alarmIn, from.alarmIn);
+        take(to.alarmInHoliday, from.alarmInHoliday);
+        take(to.ipAlarmInTable, from.ipAlarmInTable);
+        take(to.auxAlarm, from.auxAlarm);
         break;
     case PAGE_HDD:
-        to.raidAbility = from.raidAbility;
-        to.raidAbilityError = from.raidAbilityError;
-        to.netDisks = from.netDisks;
-        to.disks = from.disks;
-        to.diskGroups = from.diskGroups;
-        to.workState = from.workState;
-        to.drawFrame = from.drawFrame;
-        to.portUsage = from.portUsage;
-        to.raidSwitch = from.raidSwitch;
-        to.raidSwitchRead = from.raidSwitchRead;
-        to.quotas = from.quotas;
+        take(to.raidAbility, from.raidAbility);
+        take(to.raidAbilityError, from.raidAbilityError);
+        take(to.netDisks, from.netDisks);
+        take(to.disks, from.disks);
+        take(to.diskGroups, from.diskGroups);
+        take(to.workState, from.workState);
+        take(to.drawFrame, from.drawFrame);
+        take(to.portUsage, from.portUsage);
+        take(to.raidSwitch, from.raidSwitch);
+        take(to.raidSwitchRead, from.raidSwitchRead);
+        take(to.quotas, from.quotas);
         break;
     case PAGE_EXCEPTION:
-        to.exceptions = from.exceptions;
+        take(to.exceptions, from.exceptions);
         break;
     case PAGE_OTHER:
-        to.rs232 = from.rs232;
+        take(to.rs232, from.rs232);
         break;
     case PAGE_ZERO_CHANNEL:
-        to.zeroChannel = from.zeroChannel;
-        to.zeroSequence = from.zeroSequence;
+        take(to.zeroChannel, from.zeroChannel);
+        take(to.zeroSequence, from.zeroSequence);
         break;
     case PAGE_ATM:
-        to.atm = from.atm;
-        to.atmProtocols = from.atmProtocols;
+        take(to.atm, from.atm);
+        take(to.atmProtocols, from.atmProtocols);
         break;
     case PAGE_RESOURCE:
-        to.usage = from.usage;
+        take(to.usage, from.usage);
         break;
     case PAGE_HOLIDAY:
-        to.holidays = from.holidays;
-        to.holidaysRead = from.holidaysRead;
+        take(to.holidays, from.holidays);
+        take(to.holidaysRead, from.holidaysRead);
         break;
     case PAGE_USER:
-        to.users = from.users;
+        take(to.users, from.users);
         break;
     default:
         break;
     }
     to.pageReadErrors[std::size_t(page)] = from.pageReadErrors[std::size_t(page)];
+}
+
+} // namespace
+
+void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+              PageCopies copies)
+{
+    if (copies == PageCopies::AsReadOnly)
+        TakePageWith(to, from, page, AsReadCopies());
+    else
+        TakePageWith(to, from, page, WholeRecords());
+}
+
+void TakePageReadAgain(tagDeviceConfigData& to, const tagDeviceConfigData& from,
+                       ConfigPage page, PageCopies copies)
+{
+    TakePage(to, from, page, copies);
+    const auto take = [copies](auto& into, const auto& fresh) {
+        if (copies == PageCopies::AsReadOnly)
+            AsReadCopies()(into, fresh);
+        else
+            into = fresh;
+    };
+    if (page == PAGE_GENERAL)
+        take(to.deviceParams, from.deviceParams);
+    else if (page == PAGE_CHANNELS)
+        take(to.ipParams, from.ipParams);
 }
 
 void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from)
@@ -176,6 +244,45 @@ void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from)
     const ConfigBlock<52> usage = to.usage;
     to = from;
     to.usage = usage;
+}
+
+tagQueuedRecords::tagQueuedRecords(const tagDeviceConfigData& data)
+    : ipcNet(data.ipcNetQueue)
+    , ipcPassword(data.ipcPasswordQueue)
+    , nic(data.nicQueue)
+{
+}
+
+tagQueuedRecords::~tagQueuedRecords()
+{
+    for (auto& [index, record] : ipcPassword)
+        record.fill(0);
+}
+
+namespace {
+
+template <class Queue>
+void DropTaken(Queue& queue, const Queue& before, const Queue& saved)
+{
+    for (const auto& [key, record] : before) {
+        if (saved.count(key) != 0)
+            continue;
+        const auto it = queue.find(key);
+        if (it != queue.end() && it->second == record) {
+            it->second.fill(0);
+            queue.erase(it);
+        }
+    }
+}
+
+} // namespace
+
+void DropTakenQueued(tagDeviceConfigData& to, const tagQueuedRecords& before,
+                     const tagDeviceConfigData& saved)
+{
+    DropTaken(to.ipcNetQueue, before.ipcNet, saved.ipcNetQueue);
+    DropTaken(to.ipcPasswordQueue, before.ipcPassword, saved.ipcPasswordQueue);
+    DropTaken(to.nicQueue, before.nic, saved.nicQueue);
 }
 
 void UpdateDiskGroups(const ConfigBlock<DiskTable::kBytes>& disks,

@@ -221,9 +221,39 @@ void KeepGroupsAfterFormat(const ConfigBlock<DiskTable::kBytes>& working,
                            ConfigBlock<DiskTable::kBytes>& fresh,
                            const std::vector<int>& formatNumbers);
 
+// Which copies of a page's records a read replaces.
+enum class PageCopies
+{
+    Both,       // the page shows what the device holds
+    AsReadOnly, // read beside the operator's edits: the working copies stay, and the next save
+                // compares them with what the device holds
+};
 // Takes a page's records (and what its read derived) from a copy that read them.
-void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page);
+void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+              PageCopies copies = PageCopies::Both);
+// The same for a page read again after a save or a reset (General and Channels read the
+// device parameters and the IP-channel record again too).
+void TakePageReadAgain(tagDeviceConfigData& to, const tagDeviceConfigData& from,
+                       ConfigPage page, PageCopies copies);
 // Takes every writable record, queue and flag a save may have changed.
 void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from);
+
+// The camera records queued for the Channels page's writes, as a save started with them.
+struct tagQueuedRecords
+{
+    std::map<int, ConfigBlock<IPCNetRecord::kBytes>> ipcNet;
+    std::map<int, ConfigBlock<IPCPasswordRecord::kBytes>> ipcPassword;
+    std::map<int, ConfigBlock<132>> nic;
+
+    explicit tagQueuedRecords(const tagDeviceConfigData& data);
+    ~tagQueuedRecords(); // the passwords do not outlive it
+    tagQueuedRecords(const tagQueuedRecords&) = delete;
+    tagQueuedRecords& operator=(const tagQueuedRecords&) = delete;
+};
+// After a save whose end was unknown, once its work returned on saved (the copy it ran on):
+// what the device took of the queued records (gone from saved's queues) leaves to's queues,
+// unless it was queued anew since; what was not sent, or refused, stays for the next save.
+void DropTakenQueued(tagDeviceConfigData& to, const tagQueuedRecords& before,
+                     const tagDeviceConfigData& saved);
 
 } // namespace Vantic

@@ -14,6 +14,7 @@
 #include "ui/RemoteConfigDialogs/HDDGroupAttribute.h"
 #include "ui/RemoteConfigDialogs/NFSSettings.h"
 #include "ui/Raid/RaidConfigDlg.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/UiCommon.h"
@@ -374,9 +375,10 @@ void CDeviceConfig::OnRaidEnabled()
             StopNetworkFlowTest();
             StopSearchesAndClose();
         })
-        .OnEnd([this, restore](DeviceCallEnd) {
+        // The box shows what the device is known to hold; the switch may still take effect.
+        .OnEnd([this, restore](DeviceCallEnd end, const CDeviceCallToken& call) {
             restore();
-            ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
+            ShowMessageBox(tr("Information"), CDeviceWriteEnd::ActionText(end, call), this, false);
         })
         .Start();
 }
@@ -403,7 +405,14 @@ void CDeviceConfig::OnDeleteHDD()
             ShowInformation(tr("Delete invalid disks successful."));
             ShowDeviceInfo_HDD();
         })
-        .OnEnd([this](DeviceCallEnd) { ShowInformation(tr("Delete invalid disks failed.")); })
+        // A deletion the device took before the wait ended says so (its table was not read
+        // again); one it held may still take effect.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CDeviceWriteEnd::tagTexts texts;
+            texts.written = tr("Delete invalid disks successful.");
+            texts.refused = tr("Delete invalid disks failed.");
+            ShowInformation(CDeviceWriteEnd::Text(end, call, nullptr, texts));
+        })
         .Start();
 }
 
@@ -460,7 +469,9 @@ void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
         return;
     }
     if (!notices.isEmpty()) {
-        RefreshDisksAfterFormat();
+        // A run none of whose starts left changed nothing: no table to read again.
+        if (outcome.disksTouched)
+            RefreshDisksAfterFormat();
         for (const QString& notice : notices)
             ShowEventInformation(name + " " + notice);
     } else {

@@ -4,6 +4,7 @@
 #include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/RemoteConfigDialogs/AtmFrameEdit.h"
 #include "ui/RemoteConfigDialogs/HolidayConfig.h"
@@ -12,6 +13,7 @@
 #include "ui/RemoteConfigDialogs/TransactionSet.h"
 #include "ui/RemoteConfigDialogs/TriggerSet.h"
 
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -238,6 +240,12 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
+    auto pQueued = std::make_shared<const tagQueuedRecords>(*pCopy);
+    // The parts the save will write, for what an end names as not sent.
+    const std::shared_ptr<Vantic::CDeviceWriteGate> pSurvey = CDeviceWriteEnd::Survey([&] {
+        tagSaveReport ignored;
+        CDeviceConfigSaver::SaveChannelsAndReread(-1, *DataCopy(), ignored);
+    });
     m_pCalls
         ->Call([pReport, pCopy](const CDeviceCallToken& call) {
             CDeviceConfigSaver::SaveChannelsAndReread(call.Login(), *pCopy, *pReport);
@@ -254,16 +262,50 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             if (after)
                 after();
         })
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        // What went, what may still take effect and what was not sent; the parts not sent
+        // stay queued and edited for the next save.
+        .OnEnd([this, pSurvey, pQueued, pCopy](DeviceCallEnd end, const CDeviceCallToken& call) {
             ShowEventInformation(GetDeviceName() + " "
-                                 + CDeviceCallQueue::UnconfirmedText(end, call));
+                                 + CDeviceWriteEnd::Text(end, call, pSurvey.get(),
+                                                         ChannelSaveEndTexts()));
             if (!call.WorkBegan())
                 return;
+            DropQueuedTaken(pQueued, pCopy);
             std::array<bool, PAGE_COUNT> channels{};
             channels[PAGE_CHANNELS] = true;
             ReadPagesAgain(channels, Shown::AsTyped);
         })
         .Start();
+}
+
+void CDeviceConfig::DropQueuedTaken(const std::shared_ptr<const tagQueuedRecords>& pBefore,
+                                    const std::shared_ptr<const tagDeviceConfigData>& pSaved)
+{
+    // Behind the save's work on the lane: its copy holds what the device took by then.
+    m_pCalls->Call([] {})
+        .InBackground()
+        .OnResult([this, pBefore, pSaved] { DropTakenQueued(*m_pData, *pBefore, *pSaved); })
+        .Start();
+}
+
+CDeviceWriteEnd::tagTexts CDeviceConfig::ChannelSaveEndTexts()
+{
+    CDeviceWriteEnd::tagTexts texts;
+    texts.written = tr("Save successful.");
+    texts.refused = tr("Save failed! Error item:");
+    // The items a refusal names, without the space the summary puts after each.
+    texts.sectionName = [](int part) {
+        switch (ChannelSavePart(part)) {
+        case ChannelSavePart::Passwords:
+            return tr("IPC Password ").trimmed();
+        case ChannelSavePart::Addresses:
+            return tr("IPC NetConfig ").trimmed();
+        case ChannelSavePart::Channels:
+            break;
+        }
+        return tr("Channels ").trimmed();
+    };
+    return texts;
 }
 
 void CDeviceConfig::OnRefreshCamera()

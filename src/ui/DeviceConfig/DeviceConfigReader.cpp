@@ -95,11 +95,14 @@ bool CDeviceConfigReader::HasDiskQuota(const tagDeviceConfigData& data)
     return data.Types().SupportsHDDQuota(data.TypeCode());
 }
 
-bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
+int CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
 {
     ReadUsers(userID, data);
-    if (ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams) != 0)
-        return false;
+    if (const int error = ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams)) {
+        // The record's read gives -1 alone: the library keeps why.
+        const int reason = error > 0 ? error : int(CDeviceConfigAccess::LastError());
+        return reason > 0 ? reason : error;
+    }
     data.ipParamsRead = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams) == 0;
     // A device without the newer record may still give the older one.
     data.ipParamsV31Read =
@@ -141,7 +144,7 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
         ReadWork(userID, DeviceRecord::Bonding, 0, data.bonding.work);
         ReadWork(userID, DeviceRecord::MultiNetwork, 0, data.multiNet.work);
     }
-    return true;
+    return 0;
 }
 
 void CDeviceConfigReader::ReadUsers(int userID, tagDeviceConfigData& data)
@@ -350,6 +353,72 @@ void CDeviceConfigReader::RereadDisks(int userID, tagDeviceConfigData& data)
 {
     ReadPair(userID, DeviceRecord::Disks, 0, data.disks);
     ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
+}
+
+void CDeviceConfigReader::ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data)
+{
+    switch (page) {
+    case PAGE_GENERAL: {
+        // The device's parameters came with the opening: they are read again too.
+        DeviceParamsBlock parameters{};
+        if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
+            data.deviceParams.work = parameters;
+            data.deviceParams.read = parameters;
+            data.deviceParams.valid = true;
+        }
+        ReadGeneral(userID, data);
+        break;
+    }
+    case PAGE_CHANNELS:
+        RereadIPChannels(userID, data);
+        ReadChannels(userID, data);
+        break;
+    case PAGE_NETWORK:
+        ReadNetwork(userID, data);
+        break;
+    case PAGE_ALARM:
+        ReadAlarm(userID, data);
+        break;
+    case PAGE_USER:
+        ReadUsers(userID, data);
+        break;
+    case PAGE_HDD:
+        ReadHDD(userID, data);
+        break;
+    case PAGE_EXCEPTION:
+        ReadException(userID, data);
+        break;
+    case PAGE_OTHER:
+        ReadOther(userID, data);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        ReadZeroChannel(userID, data);
+        break;
+    case PAGE_ATM:
+        ReadATM(userID, data);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CDeviceConfigReader::ReadsAgain(ConfigPage page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+    case PAGE_CHANNELS:
+    case PAGE_NETWORK:
+    case PAGE_ALARM:
+    case PAGE_USER:
+    case PAGE_HDD:
+    case PAGE_EXCEPTION:
+    case PAGE_OTHER:
+    case PAGE_ZERO_CHANNEL:
+    case PAGE_ATM:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Vantic

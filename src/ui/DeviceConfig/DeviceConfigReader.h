@@ -13,9 +13,10 @@ class CDeviceConfigReader
 {
 public:
     // The user table, the device parameters, the IP channels, the alarm outputs and the
-    // capability documents; false, reading nothing more, when the device parameters cannot
-    // be read. Devices with bonded ports also give their bonding and port records.
-    static bool ReadOpening(int userID, tagDeviceConfigData& data);
+    // capability documents: 0, or the device library's number for why the device parameters
+    // could not be read (then nothing more is read). Devices with bonded ports also give
+    // their bonding and port records.
+    static int ReadOpening(int userID, tagDeviceConfigData& data);
     // The device's user table (read with the opening, and again by the User page when that
     // read failed).
     static void ReadUsers(int userID, tagDeviceConfigData& data);
@@ -37,6 +38,12 @@ public:
     static bool RereadIPChannels(int userID, tagDeviceConfigData& data);
     // The disk table and the work state again, after disks changed on the device.
     static void RereadDisks(int userID, tagDeviceConfigData& data);
+
+    // A saved page's records again, as its first visit read them (General the device
+    // parameters too, Channels the IP-channel record), after a change whose end is unknown.
+    static void ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data);
+    // Whether a page has records ReadPageAgain reads.
+    static bool ReadsAgain(ConfigPage page);
 
     // Quotas exist for the device: by capability, else by type.
     static bool HasDiskQuota(const tagDeviceConfigData& data);

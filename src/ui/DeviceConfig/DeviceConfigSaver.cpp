@@ -210,11 +210,22 @@ void CDeviceConfigSaver::SaveGeneral(int userID, tagDeviceConfigData& data,
     }
 }
 
-void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
-                                      tagSaveReport& report)
+namespace {
+
+// How the Channels page's writes are noted: under the page (a save of every page), or by
+// part (the page's own save, whose end names them).
+enum class ChannelNotes { AsPage, ByPart };
+
+void SaveChannelRecords(int userID, tagDeviceConfigData& data, tagSaveReport& report,
+                        ChannelNotes notes)
 {
+    const auto part = [notes](ChannelSavePart which) {
+        if (notes == ChannelNotes::ByPart)
+            CDeviceWriteGate::MarkSection(int(which));
+    };
     tagSaveResults& results = report.results;
     const std::uint16_t type = data.TypeCode();
+    part(ChannelSavePart::Channels);
     // Network-card choices: each sent once, kept only while the device refuses it.
     if (data.nicSelect) {
         for (auto it = data.nicQueue.begin(); it != data.nicQueue.end();) {
@@ -244,11 +255,14 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
         if (!failed && sent)
             Log(report, 1202, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
     };
+    part(ChannelSavePart::Passwords);
     if (data.Types().SupportsIPCPasswordCfg(type) && !data.ipcPasswordQueue.empty())
         sendQueue(data.ipcPasswordQueue, DeviceRecord::IPCPassword, results.ipcPassword,
                   report.ipcPasswordFailed);
+    part(ChannelSavePart::Addresses);
     if (data.Types().SupportsIPCNetCfg(type) && !data.ipcNetQueue.empty())
         sendQueue(data.ipcNetQueue, DeviceRecord::IPCNetwork, results.ipcNet, report.ipcNetFailed);
+    part(ChannelSavePart::Channels);
 
     if (data.ipParams.Changed()) {
         // Switching analog channels makes the device restart to apply them.
@@ -270,11 +284,20 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
                      results.customProtocols, report);
 }
 
+} // namespace
+
+void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
+                                      tagSaveReport& report)
+{
+    SaveChannelRecords(userID, data, report, ChannelNotes::AsPage);
+}
+
 void CDeviceConfigSaver::SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
                                                tagSaveReport& report)
 {
-    SaveChannels(userID, data, report);
-    if (!report.ipChannelsFailed)
+    SaveChannelRecords(userID, data, report, ChannelNotes::ByPart);
+    // Nothing more is read once the save was given up: its end reads the page again.
+    if (!report.ipChannelsFailed && CDeviceWriteGate::MayWrite())
         CDeviceConfigReader::RereadIPChannels(userID, data);
 }
 

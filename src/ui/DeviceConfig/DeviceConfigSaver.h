@@ -89,6 +89,15 @@ struct tagSavePlan
     bool deviceKnown = true;
 };
 
+// The parts of the Channels page's own save (its Refresh, the camera dialogs), as its end
+// names them.
+enum class ChannelSavePart
+{
+    Passwords, // the cameras' passwords
+    Addresses, // the cameras' network settings
+    Channels,  // the IP-channel record, the network-card choices, the custom protocols
+};
+
 // Writes the changed records of the visited pages, page by page in the dialog's order,
 // each record only when its working copy differs from its last-read copy. A successful
 // write makes the working copy the last-read copy. The writes block on the device: a save
@@ -104,7 +113,7 @@ public:
     static void SaveChannels(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     // The Channels page saved at once and read again (its Refresh, the camera dialogs): a
     // refused IP-channel write keeps the page's edits for the next try instead of reading
-    // over them.
+    // over them. Its writes are noted by part (ChannelSavePart).
     static void SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
                                       tagSaveReport& report);
     static void SaveNetwork(int userID, tagDeviceConfigData& data, tagSaveReport& report);

@@ -5,6 +5,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/FileDialog.h"
 #include "ui/Public/MessageBox.h"
@@ -200,8 +201,9 @@ void CDeviceConfig::ImportRemoteCfgFile()
                 ShowInformation(
                     tr("Import Remote config file successful!Take effect after reboot"));
         })
-        .OnEnd([this](DeviceCallEnd) {
-            ShowEventInformation(tr("Import Remote config file failed!"));
+        // A wait that ended is no refusal: the device may still take the file (and restart).
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            ShowEventInformation(CDeviceWriteEnd::ActionText(end, call));
         })
         .Start();
 }

@@ -512,6 +512,7 @@ void CDeviceManage::OnShowAlarmOut()
             }
             CAlarmOut dialog(this);
             dialog.SetDevice(userId, outputs.present);
+            dialog.FollowDevice(hDevice);
             dialog.SetControlRight(mayControl);
             dialog.ShowStates(outputs.states);
             dialog.exec();

@@ -308,7 +308,7 @@ void CEMapPreviewPlayDlg::PreviewRecord()
         return;
     if (StreamPreview()->IsRecording()) {
         StreamPreview()->StopRecord();
-    } else if (!StreamPreview()->StartRecord()) {
+    } else if (!PlayFrame()->StartRecord()) {
         m_context.Business()->ShowObjectError(*StreamPreview(), PreviewStreamName(m_hStream),
                                               QObject::tr("Start recording failed."), this);
     }
@@ -435,13 +435,14 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStreamMgr::StateType state,
         break;
     case CBasePreview::PREVIEW_STATE_CONNECTED:
         if (!hStream.Empty())
-            m_context.Business()->ShowEventInformation(
+            m_context.Business()->ShowUnrequestedEventInformation(
                 PreviewStreamName(hStream) + ' ' + tr("Reconnect successful."), this);
         break;
     case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
         if (!hStream.Empty() && StreamPreview())
-            m_context.Business()->ShowObjectError(*StreamPreview(), PreviewStreamName(hStream),
-                                                  tr("Get stream failed, begin reconnect."), this);
+            m_context.Business()->ShowUnrequestedObjectError(
+                *StreamPreview(), PreviewStreamName(hStream),
+                tr("Get stream failed, begin reconnect."), this);
         break;
     case CBasePreview::PREVIEW_STATE_SOUND_OPENED:
         pVoice->setIcon(QIcon(":/images/public/Volume/OpenSound.png"));

@@ -103,6 +103,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
     struct Taken
     {
         bool ok = false;
+        bool diskFull = false;
         uint64_t errorCode = 0;
         tagSnapshotFileData snapshot;
     };
@@ -110,21 +111,33 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
     // the device answers. The preview object stays while the picture is taken, even if its
     // window goes.
     tagPreviewSnapshotRequest request = pPreview->PrepareSnapshot();
+    // So is whose picture it is: another user may be logged in when it comes.
+    const int userLsh = GetCurrentUserLSH(context);
     const QPointer<QWidget> messageParent(parent);
     pControl->Run(
         [pPreview, request = std::move(request)] {
             Taken taken;
             taken.ok = pPreview->Snapshot(request);
-            if (taken.ok)
+            if (taken.ok) {
                 taken.snapshot = pPreview->GetLastSnapshot();
-            else
+            } else {
                 taken.errorCode = pPreview->GetErrorCode();
+                taken.diskFull = pPreview->IsSnapshotDiskFull();
+            }
             return taken;
         },
         [pContext = &context, hStream, name = QString::fromUtf8(stream.Name), messageParent,
-         then = std::move(then)](const Taken& taken) {
+         userLsh, then = std::move(then)](const Taken& taken) {
             if (!taken.ok) {
-                if (CBusinessInterfaceMgr* pMgr = pContext->Business()) {
+                CBusinessInterfaceMgr* pMgr = pContext->Business();
+                // A full disk is said as for a clip, not as the file error it caused.
+                if (pMgr != nullptr && taken.diskFull) {
+                    const QString failed =
+                        Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")) + ' '
+                        + pContext->ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH);
+                    pMgr->ShowEventInformation(name.isEmpty() ? failed : name + ' ' + failed,
+                                               messageParent);
+                } else if (pMgr != nullptr) {
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
@@ -141,7 +154,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
                 -1, groupLsh, taken.snapshot.StreamLSH, taken.snapshot.CreateTime,
                 OPLOG_PREVIEW_SNAPSHOT,
                 QCoreApplication::translate("OperationLog", "Preview Snapshot").toStdString(),
-                GetCurrentUserLSH(*pContext), true, taken.snapshot.LSH, false, -1);
+                userLsh, true, taken.snapshot.LSH, false, -1);
             if (then)
                 then(QString::fromUtf8(taken.snapshot.FilePath));
         });
@@ -196,6 +209,7 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
     if (hDevice.Empty())
         return false;
     const QPointer<QWidget> messageParent(parent);
+    const int userLsh = GetCurrentUserLSH(context);
     RunDeviceCall(receiver,
                   [hDevice] {
                       if (!LogIn(hDevice))
@@ -203,7 +217,7 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
                       const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
                       return pDevice != nullptr && pDevice->SyncTime();
                   })
-        .OnResult([pContext = &context, hDevice, then = std::move(then),
+        .OnResult([pContext = &context, hDevice, userLsh, then = std::move(then),
                    messageParent](bool synced) {
             const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
             if (!synced) {
@@ -215,7 +229,7 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
                     pDevice->GetDeviceInfo()->LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
                     OPLOG_SYNC_TIME,
                     QCoreApplication::translate("OperationLog", "Synchronize Time").toStdString(),
-                    GetCurrentUserLSH(*pContext), false, -1, false, -1);
+                    userLsh, false, -1, false, -1);
             }
             if (then)
                 then(synced);

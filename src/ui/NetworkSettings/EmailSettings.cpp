@@ -5,6 +5,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/NetworkSettings/EmailUserSettings.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
@@ -313,17 +314,17 @@ void CEmailSettings::TestEmail()
                 return CEmailTestLogic::Start(*pLogin, tested, restore);
             })
         .OnResult([this](const CEmailTestLogic::tagStart& start) { OnTestStarted(start); })
-        .OnEnd([this](DeviceCallEnd end) {
-            // The device did not answer in time; a test it starts later is stopped unheard.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            // The device did not answer in time; nothing more of the test reaches it, and the
+            // settings it held are put back once the start returns.
             m_phase = PHASE_IDLE;
             UpdateTestButton();
-            emit SignalNotice(CDeviceCallQueue::WithEndText(tr(kFailedText), end), true);
+            emit SignalNotice(CDeviceWriteEnd::ActionText(end, call), true);
             if (m_closeResult >= 0)
                 CBaseDialog::done(m_closeResult);
         })
         .OnDiscard([pLogin, restore](CEmailTestLogic::tagStart& start) {
-            if (start.outcome == CEmailTestLogic::START_RUNNING)
-                CEmailTestLogic::Finish(*pLogin, start.handle, restore);
+            CEmailTestLogic::Abandoned(*pLogin, start, restore);
         })
         .Start();
 }

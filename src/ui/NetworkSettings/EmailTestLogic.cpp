@@ -44,4 +44,12 @@ bool CEmailTestLogic::Finish(int userID, int handle, const Block& restore)
     return CDeviceConfigAccess::Write(userID, DeviceRecord::Email, 0, restore) == 0;
 }
 
+void CEmailTestLogic::Abandoned(int userID, const tagStart& start, const Block& restore)
+{
+    if (start.outcome == START_RUNNING)
+        Finish(userID, start.handle, restore);
+    else if (start.outcome == START_REFUSED && !start.restored)
+        CDeviceConfigAccess::Write(userID, DeviceRecord::Email, 0, restore);
+}
+
 } // namespace Vantic

@@ -41,6 +41,10 @@ public:
 
     // Ends the test and writes restore back; true when the device took it.
     static bool Finish(int userID, int handle, const Block& restore);
+    // A start nobody waits for any more (run outside the call): a running test is ended and
+    // restore written back, and so is a start the test never came of once the tested
+    // settings had gone (the call's end kept the restore from leaving with it).
+    static void Abandoned(int userID, const tagStart& start, const Block& restore);
 };
 
 } // namespace Vantic

@@ -6,6 +6,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/NetworkSettings/WifiSelect.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -734,10 +735,15 @@ void CWifiSettings::OnUpdatePinCode()
             ShowInformation(pin.update == 0 ? tr("Update device Pin code succeed.")
                                             : tr("Update device Pin code failed."));
         })
-        .OnEnd([this](DeviceCallEnd end) {
+        // A wait that ended is no refusal: a new PIN may still be made (or was, its read
+        // not back yet).
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_pinBusy = false;
             m_pForm->m_pBtnUpdate->setEnabled(m_pForm->m_pcheckBox_WPS->isChecked());
-            ShowInformation(CDeviceCallQueue::WithEndText(tr("Update device Pin code failed."), end));
+            CDeviceWriteEnd::tagTexts texts;
+            texts.written = tr("Update device Pin code succeed.");
+            texts.refused = tr("Update device Pin code failed.");
+            ShowInformation(CDeviceWriteEnd::Text(end, call, nullptr, texts));
         })
         .Busy(tr("Updating the device PIN..."))
         .BusyAtOnce()
@@ -770,10 +776,11 @@ void CWifiSettings::OnConnectWPSClick()
                 m_logic.SetConnectRequested(false);
             ShowInformation(result == 0 ? tr("Correct successful.") : tr("Correct failed."));
         })
-        .OnEnd([this](DeviceCallEnd end) {
+        // The request stays for the save unless it is known to have gone.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_connectBusy = false;
             m_pForm->m_pBtnSetWPS->setEnabled(true);
-            ShowInformation(CDeviceCallQueue::WithEndText(tr("Correct failed."), end));
+            ShowInformation(CDeviceWriteEnd::ActionText(end, call));
         })
         .Busy(tr("Connecting..."))
         .BusyAtOnce()
@@ -809,10 +816,10 @@ void CWifiSettings::OnUploadClick(int kind)
                 u.pTimer->start();
             })
             .OnDiscard([](int& handle) { CWirelessAccess::CloseUpload(handle); })
-            .OnEnd([this, kind](DeviceCallEnd end) {
+            // An upload that started after its wait ended is closed by the discard.
+            .OnEnd([this, kind](DeviceCallEnd end, const CDeviceCallToken& call) {
                 m_uploads[kind].busy = false;
-                ShowInformation(
-                    CDeviceCallQueue::WithEndText(tr("Certificate uploading failed."), end));
+                ShowInformation(CDeviceWriteEnd::ActionText(end, call));
             })
             .Start();
         return;

@@ -19,6 +19,7 @@
 #include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/ErrorCode.h"
@@ -28,6 +29,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <cstdint>
+#include <optional>
 
 using namespace Vantic;
 
@@ -39,6 +43,9 @@ struct tagOpening
     int userID = -1;
     bool bRead = false;
     std::shared_ptr<tagNvrConfigData> pData = std::make_shared<tagNvrConfigData>();
+    // Why it failed: the NVR's login error, or the library's error of the read.
+    std::uint64_t loginError = 0;
+    std::uint32_t readError = 0;
 };
 
 } // namespace
@@ -69,6 +76,8 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     const CHandle<CNVR> hNVR =
         m_pNVRMgr != nullptr ? m_pNVRMgr->GetNVRByUserID(userID) : CHandle<CNVR>();
     m_pCalls->FollowLogin(CurrentLoginOf(hNVR, userID));
+    // A dialog opened again waits for what an earlier one left with the NVR.
+    m_pCalls->ShareDeviceLane(hNVR.Get());
     m_pCalls->LockInput(this);
     BuildPages();
     InitialControls();
@@ -87,24 +96,49 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
     QPointer<QWidget> owner(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     CNVRMgr* pNVRMgr = context.Module<CNVRMgr>();
-    const auto failed = [&context, owner] {
-        if (CBusinessInterfaceMgr* pMessages = context.Business())
-            pMessages->ShowEventInformation(tr("Login failed!"), owner.data());
+    // The opening read waits on the NVR's lane: it never reads beside a write an earlier
+    // dialog left with the NVR.
+    const void* pNVRKey = pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Get() : nullptr;
+    // Said with the reason, as the other device errors are.
+    const auto failed = [&context, owner](const tagOpening& opening,
+                                          std::optional<DeviceCallEnd> end) {
+        CBusinessInterfaceMgr* pMessages = context.Business();
+        if (pMessages == nullptr)
+            return;
+        const QString text = tr("Login failed!");
+        if (opening.loginError != 0)
+            pMessages->ShowErrorCode(int(std::uint32_t(opening.loginError >> 32)),
+                                     int(std::uint32_t(opening.loginError & 0xFFFFFFFFu)),
+                                     QString(), text, owner.data());
+        else if (opening.readError != 0)
+            pMessages->ShowErrorCode(MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK),
+                                     int(opening.readError), QString(), text, owner.data());
+        else if (end)
+            pMessages->ShowEventInformation(CDeviceCallQueue::WithEndText(text, *end),
+                                            owner.data());
+        else
+            pMessages->ShowEventInformation(text, owner.data());
     };
     CDeviceCallQueue::Of(receiver)
         .Call([pNVRMgr, nvrLsh] {
             auto pOpening = std::make_shared<tagOpening>();
             const std::shared_ptr<CNVR> pNVR =
                 pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Lock() : nullptr;
-            if (pNVR == nullptr || (!pNVR->IsLogin() && !pNVR->Login()))
+            if (pNVR == nullptr)
                 return pOpening;
+            if (!pNVR->IsLogin() && !pNVR->Login()) {
+                pOpening->loginError = pNVR->GetErrorCode();
+                return pOpening;
+            }
             pOpening->userID = pNVR->GetUserID();
             pOpening->bRead = CNvrConfigLogic::ReadOpening(pOpening->userID, *pOpening->pData);
+            if (!pOpening->bRead)
+                pOpening->readError = Vantic::CDeviceConfigAccess::LastError();
             return pOpening;
         })
         .OnResult([&context, owner, failed](std::shared_ptr<tagOpening> pOpening) {
             if (!pOpening->bRead) {
-                failed();
+                failed(*pOpening, std::nullopt);
                 return;
             }
             auto* pDialog = new CNVRConfig(context, pOpening->userID, owner.data());
@@ -114,8 +148,9 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
             pDialog->setWindowModality(Qt::WindowModal);
             pDialog->open();
         })
-        .OnEnd([failed](DeviceCallEnd) { failed(); })
+        .OnEnd([failed](DeviceCallEnd end) { failed(tagOpening(), end); })
         .Busy(tr("Please wait..."), BusyCancel::Offered, parent)
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(pNVRKey)})
         .Start();
 }
 

@@ -74,7 +74,9 @@ void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
     }
     const std::vector<int> disks = m_formatDisks;
     if (!notices.isEmpty()) {
-        RefreshHDDInfo(disks);
+        // A run that sent no disk's format changed nothing: the table stays as read.
+        if (outcome.disksTouched)
+            RefreshHDDInfo(disks);
         for (const QString& notice : notices)
             ShowEventInformation(name + " " + notice);
     } else {

@@ -267,7 +267,7 @@ void CNVRConfig::ShowDDNSSettingsDlg()
 
 void CNVRConfig::ShowAdvanceSettingsDlg()
 {
-    CNetAdvanceSettings dialog(m_context, 1, this);
+    CNetAdvanceSettings dialog(m_context, UserID(), this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetBlock(m_logic.Advance());
     dialog.ShowNetAdvanceInfo();

@@ -8,6 +8,8 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -26,6 +28,20 @@ bool IsDirection(int command)
 // "Device is not login" of the preview module's own table.
 constexpr int kPreviewNotLoggedIn = 7;
 
+// Sends the steps in order until one is refused (the camera's route must not be left half
+// written; once the call ended the gate refuses the rest); how many the camera took.
+template <class SendStep>
+int SendInOrder(const std::vector<CPTZControlTarget::CruiseStep>& steps, SendStep send)
+{
+    int answered = 0;
+    for (const CPTZControlTarget::CruiseStep& step : steps) {
+        if (!send(step))
+            break;
+        ++answered;
+    }
+    return answered;
+}
+
 } // namespace
 
 CPTZControlTarget::CPTZControlTarget(CUiContext& context, QObject* owner, Mode mode)
@@ -34,6 +50,7 @@ CPTZControlTarget::CPTZControlTarget(CUiContext& context, QObject* owner, Mode m
     , m_owner(owner)
     , m_pReceiver(std::make_unique<QObject>())
     , m_pLane(CDeviceCallLane::Create())
+    , m_timeoutMs(kScreenCallTimeoutMs)
 {
 }
 
@@ -41,7 +58,8 @@ CPTZControlTarget::CPTZControlTarget(CUiContext& context, QObject* owner, Mode m
 CPTZControlTarget::~CPTZControlTarget() = default;
 
 bool CPTZControlTarget::Send(Command command, std::function<void()> log,
-                             std::function<void(bool ok, const Outcome& outcome)> done)
+                             std::function<void(bool ok, const Outcome& outcome)> done,
+                             AtEnd atEnd)
 {
     if (m_hStream.Empty())
         return false;
@@ -59,17 +77,24 @@ bool CPTZControlTarget::Send(Command command, std::function<void()> log,
                       return outcome;
                   })
         .Lane(m_pLane)
+        .Timeout(m_timeoutMs)
         .OnResult([log = std::move(log), done = std::move(done)](const Outcome& outcome) {
             if (outcome.ok && log)
                 log();
             if (done)
                 done(outcome.ok, outcome);
         })
+        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
+                                                  const CDeviceCallToken& call) {
+            if (atEnd == AtEnd::Tell)
+                TellEnd(name, end, call);
+        })
         .Start();
     return true;
 }
 
-bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> log, Done done)
+bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> log, Done done,
+                                   AtEnd atEnd)
 {
     if (!m_pTvwallControl)
         return false;
@@ -78,14 +103,37 @@ bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> 
                       return command(*pControl);
                   })
         .Lane(m_pLane)
+        .Timeout(m_timeoutMs)
         .OnResult([log = std::move(log), done = std::move(done)](bool ok) {
             if (ok && log)
                 log();
             if (done)
                 done(ok);
         })
+        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
+                                                  const CDeviceCallToken& call) {
+            if (atEnd == AtEnd::Tell)
+                TellEnd(name, end, call);
+        })
         .Start();
     return true;
+}
+
+QString CPTZControlTarget::CameraName() const
+{
+    const std::shared_ptr<CStream> pStream = GetStream().Lock();
+    return pStream != nullptr ? QString::fromUtf8(pStream->GetStreamInfo().Name) : QString();
+}
+
+void CPTZControlTarget::TellEnd(const QString& name, DeviceCallEnd end,
+                                const CDeviceCallToken& call)
+{
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
+    if (pMgr == nullptr)
+        return;
+    const QString text = CDeviceWriteEnd::ActionText(end, call);
+    pMgr->ShowEventInformation(name.isEmpty() ? text : name + QLatin1Char(' ') + text,
+                               qobject_cast<QWidget*>(m_owner.data()));
 }
 
 bool CPTZControlTarget::AttachStream(const CHandle<CStream>& hStream)
@@ -192,7 +240,7 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
             [pContext = &m_context, hStream, command, stop] {
                 WritePTZOperationLog(*pContext, hStream, command, !stop);
             },
-            std::move(done));
+            std::move(done), AtEnd::Quiet);
     }
     if (m_hStream.Empty())
         return false;
@@ -223,7 +271,8 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
                 ShowFailure(outcome.errorCode, QString());
             if (done)
                 done(ok);
-        });
+        },
+        AtEnd::Quiet);
 }
 
 bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
@@ -238,7 +287,7 @@ bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
                                          static_cast<uint32_t>(presetNo));
             },
             [pContext = &m_context, hStream] { WritePTZPresetLog(*pContext, hStream); },
-            std::move(done));
+            std::move(done), AtEnd::Tell);
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(
@@ -251,7 +300,8 @@ bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
                 ShowFailure(outcome.errorCode, QString());
             if (done)
                 done(ok);
-        });
+        },
+        AtEnd::Tell);
 }
 
 bool CPTZControlTarget::Track(int command, Done done)
@@ -265,7 +315,7 @@ bool CPTZControlTarget::Track(int command, Done done)
                 return control.PTZTrack(static_cast<uint32_t>(command));
             },
             [pContext = &m_context, hStream] { WritePTZTrackLog(*pContext, hStream); },
-            std::move(done));
+            std::move(done), AtEnd::Tell);
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(
@@ -278,7 +328,8 @@ bool CPTZControlTarget::Track(int command, Done done)
                 ShowFailure(outcome.errorCode, QString());
             if (done)
                 done(ok);
-        });
+        },
+        AtEnd::Tell);
 }
 
 bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Done done)
@@ -296,7 +347,7 @@ bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Don
                                          value16);
             },
             [pContext = &m_context, hStream] { WritePTZCruiseLog(*pContext, hStream); },
-            std::move(done));
+            std::move(done), AtEnd::Tell);
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(
@@ -309,7 +360,57 @@ bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Don
                 ShowFailure(outcome.errorCode, QString());
             if (done)
                 done(ok);
-        });
+        },
+        AtEnd::Tell);
+}
+
+bool CPTZControlTarget::CruiseSteps(std::vector<CruiseStep> steps,
+                                    std::function<void(int answered)> done)
+{
+    if (m_mode == TvwallMode) {
+        if (!m_pTvwallControl)
+            return false;
+        const CHandle<CStream> hStream = m_pTvwallControl->GetStream();
+        // Written on the worker, read once the answer came.
+        auto pAnswered = std::make_shared<int>(0);
+        return SendTvwall(
+            [steps, pAnswered](CTvwallPTZControl& control) {
+                *pAnswered = SendInOrder(steps, [&control](const CruiseStep& step) {
+                    return control.PTZCruise(static_cast<uint32_t>(step[0]),
+                                             static_cast<uint8_t>(step[1]),
+                                             static_cast<uint8_t>(step[2]),
+                                             static_cast<uint16_t>(step[3]));
+                });
+                return *pAnswered == int(steps.size());
+            },
+            {},
+            [pContext = &m_context, hStream, pAnswered, done](bool) {
+                for (int i = 0; i < *pAnswered; ++i)
+                    WritePTZCruiseLog(*pContext, hStream);
+                if (done)
+                    done(*pAnswered);
+            },
+            AtEnd::Tell);
+    }
+    const CHandle<CStream> hStream = m_hStream;
+    return Send(
+        [steps](CStreamPTZCtrl& ctrl, Outcome& outcome) {
+            outcome.answered = SendInOrder(steps, [&ctrl](const CruiseStep& step) {
+                return ctrl.Cruise(static_cast<uint32_t>(step[0]), static_cast<uint8_t>(step[1]),
+                                   static_cast<uint8_t>(step[2]), static_cast<uint16_t>(step[3]));
+            });
+            return outcome.answered == int(steps.size());
+        },
+        {},
+        [this, pContext = &m_context, hStream, done](bool ok, const Outcome& outcome) {
+            for (int i = 0; i < outcome.answered; ++i)
+                WritePTZCruiseLog(*pContext, hStream);
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(outcome.answered);
+        },
+        AtEnd::Tell);
 }
 
 bool CPTZControlTarget::GetCruise(int route,
@@ -331,7 +432,8 @@ bool CPTZControlTarget::GetCruise(int route,
                 ShowFailure(outcome.errorCode, QString());
             if (done)
                 done(ok, outcome.route);
-        });
+        },
+        AtEnd::Quiet);
 }
 
 bool CPTZControlTarget::SelZoomIn(const DLK_POINT_FRAME& record, Done done)
@@ -344,7 +446,8 @@ bool CPTZControlTarget::SelZoomIn(const DLK_POINT_FRAME& record, Done done)
                 [done](bool ok, const Outcome&) {
                     if (done)
                         done(ok);
-                });
+                },
+                AtEnd::Quiet);
 }
 
 bool CPTZControlTarget::Lens(LensAction action, const QString& failureText, Done done)

@@ -11,9 +11,11 @@
 
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -67,7 +69,9 @@ enum PTZCommand : int {
 // return at once: false when nothing was sent (no camera, no login: the failure is
 // shown then), true when the command went out; done(ok) follows on the GUI thread once
 // the device answered, after the log or the failure message, and only while the target
-// lives.
+// lives. A command the device does not answer within the screens' time-out ends there:
+// nothing more of it is sent (a patrol point's remaining steps), the panel says it may
+// still take effect, and done never comes.
 class CPTZControlTarget
 {
 public:
@@ -107,6 +111,11 @@ public:
     bool Preset(int command, int presetNo, Done done = {});
     bool Track(int command, Done done = {});
     bool Cruise(int command, int route, int point, int value, Done done = {});
+    // Cruise commands (command, route, point, value) sent one after another in one call, for
+    // the camera the target has now; a refused one ends them. done(answered) gets how many
+    // the camera took, in order.
+    using CruiseStep = std::array<int, 4>;
+    bool CruiseSteps(std::vector<CruiseStep> steps, std::function<void(int answered)> done);
     // done gets the route as the device holds it (TV-wall mode: ok with an empty route).
     bool GetCruise(int route, std::function<void(bool ok, const DLK_CRUISE_RET& record)> done);
     bool SelZoomIn(const DLK_POINT_FRAME& record, Done done = {});
@@ -115,6 +124,8 @@ public:
     bool Lens(LensAction action, const QString& failureText, Done done = {});
     // Commands sent and not answered yet.
     int Pending() const { return m_pLane->Pending(); }
+    // The time-out of the commands sent from now on: the screens' one; tests shorten it.
+    void SetTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
 
     // The direction start the repeat filter remembers; 0 and -1 when none.
     int GetLastMoveCommand() const { return m_lastMoveCommand; }
@@ -127,14 +138,20 @@ private:
         bool ok = false;
         std::uint64_t errorCode = 0;
         DLK_CRUISE_RET route{};
+        int answered = 0; // cruise steps the camera took
     };
     using Command = std::function<bool(Vantic::CStreamPTZCtrl& ctrl, Outcome& outcome)>;
+    // Whether a command's end is told: a change's is, a movement's and a read's are not.
+    enum class AtEnd { Tell, Quiet };
     // Sends command for the current stream behind the earlier ones; log runs on success.
     bool Send(Command command, std::function<void()> log,
-              std::function<void(bool ok, const Outcome& outcome)> done);
+              std::function<void(bool ok, const Outcome& outcome)> done, AtEnd atEnd);
     // Sends command through the TV-wall control behind the earlier ones; log on success.
     using TvwallCommand = std::function<bool(Vantic::CTvwallPTZControl& control)>;
-    bool SendTvwall(TvwallCommand command, std::function<void()> log, Done done);
+    bool SendTvwall(TvwallCommand command, std::function<void()> log, Done done, AtEnd atEnd);
+    // The end of a command the device did not answer in time, for the camera named.
+    void TellEnd(const QString& name, DeviceCallEnd end, const CDeviceCallToken& call);
+    QString CameraName() const;
     bool IsLoggedIn();
     void ResetLastMove();
     void ShowFailure();
@@ -154,4 +171,5 @@ private:
     std::shared_ptr<CDeviceCallLane> m_pLane;              // owned (shared with the calls)
     int m_lastMoveCommand = 0;
     int m_lastMoveSpeed = -1;
+    int m_timeoutMs = 0;
 };

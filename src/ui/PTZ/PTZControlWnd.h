@@ -151,10 +151,6 @@ private:
     // A patrol point's preset, dwell and speed commands.
     static std::vector<std::array<int, 4>> PatrolPointSteps(int route, int point, int preset,
                                                             int time, int speed);
-    // Sends cruise commands (command, route, point, value) one after another; done(ok)
-    // once the camera took them all or refused one.
-    void SendCruises(std::vector<std::array<int, 4>> steps,
-                     const std::function<void(bool ok)>& done);
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CPTZControlClass> m_pUi;

@@ -477,28 +477,6 @@ void CPTZControlWnd::OnPatrolTableClicked(const QModelIndex& index)
         DeletePatrolPoint(index.row());
 }
 
-void CPTZControlWnd::SendCruises(std::vector<std::array<int, 4>> steps,
-                                 const std::function<void(bool ok)>& done)
-{
-    if (steps.empty()) {
-        done(true);
-        return;
-    }
-    // One after the other, each once the camera took the one before: a refused step
-    // ends the chain, as the camera's route must not be left half written.
-    const std::array<int, 4> step = steps.front();
-    steps.erase(steps.begin());
-    const bool sent = m_target.Cruise(step[0], step[1], step[2], step[3],
-                                      [this, steps, done](bool ok) {
-                                          if (!ok)
-                                              done(false);
-                                          else
-                                              SendCruises(steps, done);
-                                      });
-    if (!sent)
-        done(false);
-}
-
 std::vector<std::array<int, 4>> CPTZControlWnd::PatrolPointSteps(int route, int point,
                                                                  int preset, int time,
                                                                  int speed)
@@ -594,14 +572,17 @@ void CPTZControlWnd::AddPatrolPoint()
     for (const std::array<int, 4>& step :
          PatrolPointSteps(route, point, preset, dlg.time, dlg.speed))
         steps.push_back(step);
+    // The point is closed once its preset, dwell and speed went; the row shows once the
+    // camera took them.
+    const int pointSteps = int(steps.size());
+    steps.push_back({PTZ_CRUISE_ADD_END, route, point, preset});
     const QString presetName = dlg.presetName;
     const QString timeText = dlg.timeText;
     const QString speedText = dlg.speedText;
-    // The row shows once the camera took the whole point.
-    SendCruises(steps, [this, route, point, preset, presetName, timeText, speedText](bool ok) {
-        if (!ok)
+    m_target.CruiseSteps(steps, [this, point, preset, presetName, timeText, speedText,
+                                 pointSteps](int answered) {
+        if (answered < pointSteps)
             return;
-        m_target.Cruise(PTZ_CRUISE_ADD_END, route, point, preset);
         const int row = point - 1; // the old add row
         if (row > 0)
             SetRemoveButton(row - 1, false);
@@ -656,9 +637,12 @@ void CPTZControlWnd::ModifyPatrolPoint(int row)
         const QString presetName = dlg.presetName;
         const QString timeText = dlg.timeText;
         const QString speedText = dlg.speedText;
-        SendCruises(PatrolPointSteps(route, row + 1, preset, dlg.time, dlg.speed),
-                    [this, row, preset, presetName, timeText, speedText](bool ok) {
-                        if (!ok || row >= PatrolPointCount())
+        const std::vector<std::array<int, 4>> steps =
+            PatrolPointSteps(route, row + 1, preset, dlg.time, dlg.speed);
+        m_target.CruiseSteps(steps,
+                    [this, row, preset, presetName, timeText, speedText,
+                     total = int(steps.size())](int answered) {
+                        if (answered < total || row >= PatrolPointCount())
                             return;
                         m_pTreeViewPatrol->SetItemText(row, 2, presetName);
                         m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);

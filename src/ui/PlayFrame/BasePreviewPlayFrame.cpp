@@ -54,6 +54,19 @@ void CBasePreviewPlayFrame::SetVoiceTalkState(CSoundTalkMgr::StateType state,
     emit SignalUpdateTalkState(state, streamLsh);
 }
 
+bool CBasePreviewPlayFrame::StartRecord()
+{
+    CPreviewStream* pPreview = m_pStreamMgr ? m_pStreamMgr->GetPreviewStream() : nullptr;
+    if (pPreview == nullptr)
+        return false;
+    const int userLsh = GetCurrentUserLSH(m_context);
+    if (!pPreview->StartRecord())
+        return false;
+    m_nRecordUserLsh = userLsh;
+    m_bRecordUserKnown = true;
+    return true;
+}
+
 void CBasePreviewPlayFrame::OnRecordFileFinished()
 {
     CPreviewStream* pPreview = m_pStreamMgr ? m_pStreamMgr->GetPreviewStream() : nullptr;
@@ -69,7 +82,7 @@ void CBasePreviewPlayFrame::OnRecordFileFinished()
     if (pGroup == nullptr)
         return;
     const int groupLsh = pGroup->GetGroupInfo()->LSH;
-    const int userLsh = GetCurrentUserLSH(m_context);
+    const int userLsh = m_bRecordUserKnown ? m_nRecordUserLsh : GetCurrentUserLSH(m_context);
     CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     // The entries carry the file's own times, not the time it was reported.
     pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStartTime,

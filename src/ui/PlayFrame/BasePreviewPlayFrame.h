@@ -19,6 +19,9 @@ public:
     // The previewed camera; empty while the preview object does not preview.
     Vantic::CHandle<Vantic::CStream> GetPlayingStream() const;
     bool IsCursorInside() const;
+    // Starts the preview's recording for the current user: its files are logged under that
+    // user, also those that end after another user logged in.
+    bool StartRecord();
     // Logs the recording file the preview finished and shows where it went.
     void OnRecordFileFinished();
     void SetRecordMessage(const QString& message) { m_strRecordMsg = message; }
@@ -39,4 +42,6 @@ protected:
     CPreviewStreamMgr* m_pStreamMgr = nullptr; // owned
     CSoundTalkMgr* m_pTalkMgr = nullptr;       // owned
     QString m_strRecordMsg;
+    int m_nRecordUserLsh = -1; // who started the recording; -1 before any
+    bool m_bRecordUserKnown = false;
 };

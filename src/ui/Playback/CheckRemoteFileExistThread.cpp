@@ -62,6 +62,16 @@ void CCheckRemoteFileExistThread::StartCheck(const QDate& first, const QDate& la
     m_wake.wakeAll();
 }
 
+void CCheckRemoteFileExistThread::Forget()
+{
+    QMutexLocker guard(&m_mutex);
+    m_bPending = false;
+    m_request = {};
+    m_lastChecked = {};
+    m_days.clear();
+    ++m_u64Generation;
+}
+
 QList<QDate> CCheckRemoteFileExistThread::GetExistFileDate() const
 {
     QMutexLocker guard(&m_mutex);
@@ -81,6 +91,7 @@ void CCheckRemoteFileExistThread::run()
     m_pRemote = std::make_unique<CPlaybackRemote>();
     for (;;) {
         Request request;
+        quint64 generation = 0;
         {
             QMutexLocker guard(&m_mutex);
             while (!m_bStop && !m_bPending)
@@ -88,6 +99,7 @@ void CCheckRemoteFileExistThread::run()
             if (m_bStop)
                 break;
             request = m_request;
+            generation = m_u64Generation;
             m_bPending = false;
             m_bBusy = true;
         }
@@ -111,7 +123,7 @@ void CCheckRemoteFileExistThread::run()
         {
             QMutexLocker guard(&m_mutex);
             m_bBusy = false;
-            superseded = m_bPending;
+            superseded = m_bPending || generation != m_u64Generation;
             if (!superseded) {
                 m_days = found;
                 m_lastChecked = request;

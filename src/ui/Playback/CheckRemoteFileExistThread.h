@@ -33,6 +33,9 @@ public:
     // camera is answered at once (with that answer's days) unless forced.
     void StartCheck(const QDate& first, const QDate& last,
                     const Vantic::CHandle<Vantic::CStream>& hStream, bool force = false);
+    // Drops the task waiting, the last answer and the answer of the check running now
+    // (the user changed: what was found was the last user's).
+    void Forget();
     // The days found; empty while a check is pending or running.
     QList<QDate> GetExistFileDate() const;
     // No task waits or runs.
@@ -59,6 +62,7 @@ private:
     bool m_bBusy = false;
     Request m_request;     // guarded
     Request m_lastChecked; // guarded
+    quint64 m_u64Generation = 0; // guarded; a check begun under an older one is not heard
     QList<QDate> m_days;   // guarded
     std::unique_ptr<Vantic::CPlaybackRemote> m_pRemote; // used on the thread only
 };

@@ -282,6 +282,14 @@ void CPlayBackWidget::OnUserLogout()
     m_pContext->Reset();
     m_form.m_pMultiTimeSlider->ClearSegments();
     m_form.m_pMultiTimeSlider->ClearAllFilters();
+    if (m_pRecordDayCheck != nullptr)
+        m_pRecordDayCheck->Forget();
+    m_form.m_pCalendarWidget->ClearMarkedDates(0);
+}
+
+bool CPlayBackWidget::IsRecordDayCheckIdle() const
+{
+    return m_pRecordDayCheck == nullptr || m_pRecordDayCheck->IsIdle();
 }
 
 void CPlayBackWidget::UpdateRight()

@@ -42,6 +42,8 @@ public:
     void StopWork() override;
     // A search (or a cancelled one winding down) is still on its thread.
     bool IsSearchRunning() const;
+    // No check of the calendar's recording days waits or runs.
+    bool IsRecordDayCheckIdle() const;
 
     void SetSplit(int splitType);
     void ResetPage();

@@ -441,8 +441,10 @@ void CPreviewPlayWnd::StopPreview()
     // A start still waiting for its device's login is no longer wanted.
     ++m_nStartSerial;
     PrepareStopPreview();
-    if (IsPreviewing())
+    if (IsPreviewing()) {
+        m_nStopUserLsh = GetCurrentUserLSH(m_context);
         m_pPreview->StopPreview();
+    }
 }
 
 void CPreviewPlayWnd::StopPreviewSlot()
@@ -552,9 +554,9 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
         break;
     case CBasePreview::PREVIEW_STATE_CONNECTED:
         if (pMgr && !hStream.Empty())
-            pMgr->ShowEventInformation(StreamName(hStream) + QStringLiteral(" ")
-                                           + tr("Reconnect successful."),
-                                       this);
+            pMgr->ShowUnrequestedEventInformation(StreamName(hStream) + QStringLiteral(" ")
+                                                      + tr("Reconnect successful."),
+                                                  this);
         break;
     case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
         if (pMgr && !hStream.Empty()) {
@@ -622,8 +624,10 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
     m_pBottomBar->m_pBtnEZoom->setEnabled(false);
     SetDrawPoints(QPoint(), QPoint());
     m_pPreview->SetDrawCallback(nullptr, nullptr);
+    const int stopUserLsh = m_nStopUserLsh != -2 ? m_nStopUserLsh : GetCurrentUserLSH(m_context);
+    m_nStopUserLsh = -2;
     if (!hStream.Empty())
-        WriteCameraOperationLog(m_context, OPLOG_STOP_PREVIEW, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PREVIEW, hStream, stopUserLsh);
     if (m_pDownloadDlg) {
         m_pDownloadDlg->OnStop();
         m_pDownloadDlg->hide();

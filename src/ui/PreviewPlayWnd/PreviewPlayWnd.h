@@ -353,6 +353,9 @@ private:
     // Counts starts and stops: a start waiting for its device's login goes on only while
     // it is the latest.
     std::uint64_t m_nStartSerial = 0;
+    // Who asked for the stop under way: its row comes once the preview says it stopped,
+    // possibly after another user logged in. -2 while no stop was asked.
+    int m_nStopUserLsh = -2;
     bool m_bEZoom = false;
     bool m_bIntelligent = false;
     CLiveTileTarget* m_pTileTarget = nullptr; // child

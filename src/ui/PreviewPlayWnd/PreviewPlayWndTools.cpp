@@ -291,7 +291,7 @@ bool CPreviewPlayWnd::StartLocalRecord(const CHandle<CStream>& hStream)
             return false;
         pContainer->StopStreamRecord(hStream);
     }
-    if (m_pPreview->StartRecord()) {
+    if (StartRecord()) {
         emit LocalRecordSignal();
         return true;
     }

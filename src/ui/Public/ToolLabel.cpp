@@ -12,6 +12,7 @@
 #include <QStylePainter>
 #include <QTimerEvent>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace {
 
@@ -33,8 +34,11 @@ CToolLabel* CToolLabel::Current()
     return FindLabel(nullptr);
 }
 
-CToolLabel::CToolLabel(const QString& text, QWidget* parent) : QLabel(parent, Qt::ToolTip)
+// A tip points at a control and never takes a click meant for what lies under it.
+CToolLabel::CToolLabel(const QString& text, QWidget* parent)
+    : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput)
 {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     // At most one tip window exists at a time.
     delete FindLabel(this);
     setForegroundRole(QPalette::ToolTipText);
@@ -52,6 +56,18 @@ CToolLabel::CToolLabel(const QString& text, QWidget* parent) : QLabel(parent, Qt
 }
 
 CToolLabel::~CToolLabel() = default;
+
+void CToolLabel::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    // Qt's X11 window loses the empty input region it was made with when it is shown: it is
+    // set again, so that a click reaches what lies under the tip.
+    QWindow* pWindow = windowHandle();
+    if (!visible || pWindow == nullptr)
+        return;
+    pWindow->setFlag(Qt::WindowTransparentForInput, false);
+    pWindow->setFlag(Qt::WindowTransparentForInput, true);
+}
 
 void CToolLabel::updateTip(const QString& text)
 {

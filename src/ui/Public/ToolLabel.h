@@ -26,6 +26,7 @@ public:
     bool needsUpdate(const QPoint& pos, const QString& text, QWidget* widget) const;
     bool IsExpiryActive() const { return m_expiryTimer.isActive(); }
     bool IsHideActive() const { return m_hideTimer.isActive(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -114,15 +114,11 @@ void CArrayQuickConfigDlg::OnOK()
             if (result.handle >= 0)
                 CRaidAccess::CloseQuickConfig(result.handle);
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            if (end != DeviceCallEnd::Finished) {
-                m_bStarting = false;
-                ConfirmButton()->setEnabled(true);
-                if (end == DeviceCallEnd::TimedOut)
-                    m_pMessages->Failure(tr("Failed to quick create array.") + QLatin1Char(' ')
-                                             + CDeviceCallQueue::EndText(end),
-                                         this);
-            }
+        // A start whose wait ended may still run on the device, or never left.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_bStarting = false;
+            ConfirmButton()->setEnabled(true);
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }

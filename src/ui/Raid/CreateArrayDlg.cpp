@@ -150,10 +150,9 @@ void CCreateArrayDlg::OnOK()
             m_pMessages->Information(tr("Create array succeed."), this);
             RefreshPhysicalDisks();
         })
-        .OnEnd([this](DeviceCallEnd end) {
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             ConfirmButton()->setEnabled(true);
-            m_pMessages->Unanswered(tr("Failed to create array!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }
@@ -181,7 +180,7 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
         })
         .OnEnd([this](DeviceCallEnd end) {
             m_pMessages->Unanswered(tr("Failed to get the information of physical disk!"), end,
-                                    CRaidMessages::Outcome::Unknown, this);
+                                    this);
         })
         .Start();
 }

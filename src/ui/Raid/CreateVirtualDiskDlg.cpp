@@ -182,9 +182,8 @@ void CCreateVirtualDiskDlg::OnCreate()
         .OnResult(m_pMessages->Reported(tr("Failed to create virtual disk!"),
                                         tr("Create virtual disk succeed."), this,
                                         [this] { RefreshData(); }))
-        .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to create virtual disk!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }
@@ -209,9 +208,8 @@ void CCreateVirtualDiskDlg::OnDelete()
         .OnResult(m_pMessages->Reported(tr("Failed to delete virtual disk!"),
                                         tr("Delete virtual disk succeed."), this,
                                         [this] { RefreshData(); }))
-        .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to delete virtual disk!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }
@@ -252,8 +250,8 @@ void CCreateVirtualDiskDlg::RefreshData()
             RefreshList();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"), end,
-                                    CRaidMessages::Outcome::Unknown, this);
+            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"),
+                                    end, this);
         })
         .Start();
 }

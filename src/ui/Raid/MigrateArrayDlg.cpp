@@ -114,9 +114,8 @@ void CMigrateArrayDlg::OnOK()
                 accept();
             });
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to migrate array!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }

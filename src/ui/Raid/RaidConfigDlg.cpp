@@ -244,6 +244,14 @@ std::function<void(DeviceCallEnd)> CRaidConfigDlg::Unanswered()
     };
 }
 
+DeviceCallEndHandler CRaidConfigDlg::Unconfirmed()
+{
+    // A change whose wait ended may still take effect, or never left; the lists stay.
+    return [this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        m_pMessages->Unconfirmed(end, call, this);
+    };
+}
+
 // ---- Lists ----
 
 void CRaidConfigDlg::ReadPhysicalDiskList(std::function<void(bool)> then)
@@ -494,7 +502,7 @@ void CRaidConfigDlg::OnSetSpareClick()
                     m_pMessages->FailureWithError(tr("Failed to set the disk as Non-spare disk!"),
                                                   result.error, this);
             })
-            .OnEnd(Unanswered())
+            .OnEnd(Unconfirmed())
             .Start();
         break;
     }
@@ -543,7 +551,7 @@ void CRaidConfigDlg::StartStateWatch(bool rescan, WatchStart start)
             if (pWatch != nullptr)
                 (rescan ? m_pRescanWatch : m_pUnplugWatch) = std::move(pWatch);
         })
-        .OnEnd(Unanswered())
+        .OnEnd(Unconfirmed())
         .Start();
 }
 
@@ -584,7 +592,7 @@ void CRaidConfigDlg::OnDeleteArray()
         .OnResult(m_pMessages->Reported(tr("Failed to delete array!"),
                                         tr("Delete array succeed."), this,
                                         [this] { RefreshArrays(); }))
-        .OnEnd(Unanswered())
+        .OnEnd(Unconfirmed())
         .Start();
 }
 
@@ -710,7 +718,7 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         .OnResult(m_pMessages->Reported(tr("Failed to fix virtual disk!"),
                                         tr("Fix virtual disk succeed."), this,
                                         [this] { RefreshVirtualDisks(); }))
-        .OnEnd(Unanswered())
+        .OnEnd(Unconfirmed())
         .Start();
 }
 
@@ -732,7 +740,7 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         .OnResult(m_pMessages->Reported(tr("Failed to delete virtual disk!"),
                                         tr("Delete virtual disk succeed."), this,
                                         [this] { RefreshVirtualDisks(); }))
-        .OnEnd(Unanswered())
+        .OnEnd(Unconfirmed())
         .Start();
 }
 
@@ -830,7 +838,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
             m_pMessages->FailureWithError(tr("Failed to save RAID adapter information!"),
                                           result.error, this);
         })
-        .OnEnd(Unanswered())
+        .OnEnd(Unconfirmed())
         .Start();
 }
 
@@ -862,9 +870,10 @@ void CRaidConfigDlg::OnUpgradeClick()
             SetClosingEnabled(false);
             m_pUpgradeTimer->start(1000);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // A start whose wait ended is no refusal: the adapter may have taken the file.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_pForm->m_pUpgradeBtn->setEnabled(true);
-            m_pMessages->Failure(tr("Upgrade failed!"), this);
+            m_pMessages->Unconfirmed(end, call, this);
         })
         // An upgrade nobody follows any more is closed on the library's side.
         .OnDiscard([](Start& start) {
@@ -925,8 +934,8 @@ void CRaidConfigDlg::OnUpgradeTimer()
                         m_pMessages->Information(tr("Reboot successful."), this);
                 })
                 // The device may still reboot: it did not answer, which is no refusal.
-                .OnEnd([this](DeviceCallEnd end) {
-                    m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(end), this);
+                .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+                    m_pMessages->Unconfirmed(end, call, this);
                 })
                 .Start();
         })

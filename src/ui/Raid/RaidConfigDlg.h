@@ -112,6 +112,8 @@ private:
     void SetClosingEnabled(bool enabled);
     // The end of a call that did not answer.
     std::function<void(DeviceCallEnd)> Unanswered();
+    // The end of a change the dialog sent: what became of it.
+    DeviceCallEndHandler Unconfirmed();
     // Runs a sub-dialog made on the heap and deletes it after. This dialog may go while the
     // sub-dialog is up (its own parent goes), and takes the sub-dialog with it: kGone then,
     // and the caller touches nothing of this dialog any more.

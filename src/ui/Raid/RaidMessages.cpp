@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
@@ -49,13 +50,14 @@ std::function<void(Vantic::RaidResult)> CRaidMessages::Reported(const QString& f
     };
 }
 
-void CRaidMessages::Unanswered(const QString& message, DeviceCallEnd end, Outcome outcome,
-                               QWidget* parent)
+void CRaidMessages::Unanswered(const QString& message, DeviceCallEnd end, QWidget* parent)
 {
-    Failure(message + QLatin1Char(' ')
-                + (outcome == Outcome::MayStillHappen ? CDeviceCallQueue::UnconfirmedText(end)
-                                                      : CDeviceCallQueue::EndText(end)),
-            parent);
+    Failure(message + QLatin1Char(' ') + CDeviceCallQueue::EndText(end), parent);
+}
+
+void CRaidMessages::Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent)
+{
+    Failure(CDeviceWriteEnd::ActionText(end, call), parent);
 }
 
 bool CRaidMessages::Ask(const QString& caption, const QString& text, QWidget* parent)

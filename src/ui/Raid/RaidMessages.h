@@ -30,10 +30,11 @@ public:
     std::function<void(Vantic::RaidResult)> Reported(const QString& failure,
                                                      const QString& success, QWidget* parent,
                                                      std::function<void()> then);
-    // A wait that ended without the device's answer: message and why. What waited for a change
-    // (Outcome::MayStillHappen) says the change may still take effect.
-    enum class Outcome { Unknown, MayStillHappen };
-    void Unanswered(const QString& message, DeviceCallEnd end, Outcome outcome, QWidget* parent);
+    // A read whose wait ended without the device's answer: message and why.
+    void Unanswered(const QString& message, DeviceCallEnd end, QWidget* parent);
+    // A change whose wait ended (Cancel, time-out): no failure, but whether it left and may
+    // still take effect, or never reached the device.
+    void Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent);
     // True when the operator confirmed.
     bool Ask(const QString& caption, const QString& text, QWidget* parent);
 

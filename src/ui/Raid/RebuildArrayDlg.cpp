@@ -76,9 +76,8 @@ void CRebuildArrayDlg::OnOK()
                 accept();
             });
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to rebuild array!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }

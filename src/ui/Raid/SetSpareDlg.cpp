@@ -85,9 +85,8 @@ void CSetSpareDlg::OnOK()
             m_pMessages->Information(tr("Set spare disk succeed."), this);
             accept();
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            m_pMessages->Unanswered(tr("Failed to set spare disk!"), end,
-                                    CRaidMessages::Outcome::MayStillHappen, this);
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            m_pMessages->Unconfirmed(end, call, this);
         })
         .Start();
 }

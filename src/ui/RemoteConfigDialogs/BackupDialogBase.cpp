@@ -1,6 +1,7 @@
 #include "ui/RemoteConfigDialogs/BackupDialogBase.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/PushButton.h"
 
 #include <QComboBox>
@@ -181,7 +182,7 @@ void CBackupDialogBase::Begin()
         .OnResult([this](const tagBackupStarted& started) {
             --m_waiting;
             if (started.handle < 0) {
-                ReportRefusal(started.error, QString());
+                ReportRefusal(started.error);
                 return;
             }
             m_handle = started.handle;
@@ -194,9 +195,10 @@ void CBackupDialogBase::Begin()
             }
             m_pTimer->start(kBackupPollMs);
         })
-        .OnEnd([this](DeviceCallEnd end) {
+        // No refusal: the device may still start the backup (the discard stops it then).
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             --m_waiting;
-            ReportRefusal(0, CDeviceCallQueue::EndText(end));
+            ReportUnconfirmed(CDeviceWriteEnd::ActionText(end, call));
         })
         // A start that answers after the wait ended is stopped at once.
         .OnDiscard([](tagBackupStarted& started) {

@@ -58,7 +58,9 @@ protected:
     virtual void ReportNoDiskChosen() = 0;
     virtual bool ConfirmSpace(int) { return true; }
     virtual void PrepareRequest() {}
-    virtual void ReportRefusal(std::uint32_t error, const QString& why) = 0;
+    virtual void ReportRefusal(std::uint32_t error) = 0;
+    // A start whose wait ended: text says whether it left (and may still run) or not.
+    virtual void ReportUnconfirmed(const QString& text) = 0;
     // text, followed by why when there is one.
     static QString WithWhy(const QString& text, const QString& why);
     virtual void ReportEnd(bool complete) = 0;

@@ -64,10 +64,15 @@ void CDeviceLogBackup::ReportNoDiskChosen()
     ShowMessageBox(tr("Information"), tr("Please select backup device."), this);
 }
 
-void CDeviceLogBackup::ReportRefusal(std::uint32_t error, const QString& why)
+void CDeviceLogBackup::ReportRefusal(std::uint32_t error)
 {
     const CBackupEdit::Refusal refusal = CBackupEdit::LogStartRefusal(error);
-    ShowMessageBox(refusal.caption, WithWhy(refusal.text, why), this);
+    ShowMessageBox(refusal.caption, refusal.text, this);
+}
+
+void CDeviceLogBackup::ReportUnconfirmed(const QString& text)
+{
+    ShowMessageBox(tr("Information"), text, this);
 }
 
 void CDeviceLogBackup::ReportEnd(bool complete)

@@ -35,7 +35,8 @@ protected:
     QString FreeSpaceText(int freeMB) const override;
     void ReportNoDiskList(const QString& why) override;
     void ReportNoDiskChosen() override;
-    void ReportRefusal(std::uint32_t error, const QString& why) override;
+    void ReportRefusal(std::uint32_t error) override;
+    void ReportUnconfirmed(const QString& text) override;
     void ReportEnd(bool complete) override;
 
 private:

@@ -98,16 +98,22 @@ void CRemoteBackup::PrepareRequest()
         Vantic::CBackupAccess::SetWithPlayer(m_request, m_pForm->m_pcheckBoxPlayer->isChecked());
 }
 
-void CRemoteBackup::ReportRefusal(std::uint32_t error, const QString& why)
+void CRemoteBackup::ReportRefusal(std::uint32_t error)
 {
     const CBackupEdit::Refusal refusal = CBackupEdit::FileStartRefusal(error);
     CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (pBusiness == nullptr)
         return;
     if (refusal.event)
-        pBusiness->ShowEventInformation(WithWhy(refusal.text, why), this);
+        pBusiness->ShowEventInformation(refusal.text, this);
     else
-        pBusiness->ShowInformation(WithWhy(refusal.text, why), this);
+        pBusiness->ShowInformation(refusal.text, this);
+}
+
+void CRemoteBackup::ReportUnconfirmed(const QString& text)
+{
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowEventInformation(text, this);
 }
 
 void CRemoteBackup::ReportEnd(bool complete)

@@ -39,7 +39,8 @@ protected:
     void ReportNoDiskChosen() override;
     bool ConfirmSpace(int freeMB) override;
     void PrepareRequest() override;
-    void ReportRefusal(std::uint32_t error, const QString& why) override;
+    void ReportRefusal(std::uint32_t error) override;
+    void ReportUnconfirmed(const QString& text) override;
     void ReportEnd(bool complete) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/MessageBox.h"
@@ -123,16 +124,18 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
     m_sending = true;
     f.m_pBtnArmSet->setEnabled(false);
     f.m_pBtnStudySet->setEnabled(false);
-    // why: how a wait ended without an answer, empty otherwise.
-    const auto done = [this](std::uint32_t command, bool ok, const QString& why) {
+    // unconfirmed: what a wait that ended without an answer says instead of the failure.
+    const auto done = [this](std::uint32_t command, bool ok, const QString& unconfirmed) {
         Ui::CRemoteControlSet& form = *m_pForm;
         m_sending = false;
         form.m_pBtnArmSet->setEnabled(true);
         form.m_pBtnStudySet->setEnabled(true);
+        if (!unconfirmed.isEmpty()) {
+            ShowMessageBox(tr("Information"), unconfirmed, this, false);
+            return;
+        }
         if (!ok) {
-            const QString failure = CRemoteControlEdit::FailureText(command);
-            ShowMessageBox(tr("Error"), why.isEmpty() ? failure : failure + QLatin1Char(' ') + why,
-                           this, false);
+            ShowMessageBox(tr("Error"), CRemoteControlEdit::FailureText(command), this, false);
             return;
         }
         if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
@@ -143,8 +146,9 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
         return CRemoteControlEdit::Send(call.Login(), request);
     })
         .OnResult([done, command](int result) { done(command, result == 0, QString()); })
-        .OnEnd([done, command](DeviceCallEnd end) {
-            done(command, false, CDeviceCallQueue::EndText(end));
+        // The device may still carry the command out: no failure.
+        .OnEnd([done, command](DeviceCallEnd end, const CDeviceCallToken& call) {
+            done(command, false, CDeviceWriteEnd::ActionText(end, call));
         })
         .Start();
 }

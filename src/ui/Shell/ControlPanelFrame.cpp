@@ -2,6 +2,7 @@
 
 #include "ui/Public/ListWidget.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui/Shell/PageSwitchClickGuard.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -233,5 +234,7 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (pItem == nullptr)
         return;
-    Context().Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
+    // The second click of a double click on the icon would land on the page opened now.
+    CPageSwitchClickGuard::Guard(
+        Context().Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this));
 }

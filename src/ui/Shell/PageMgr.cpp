@@ -269,7 +269,7 @@ void CPageMgr::ShowPage(int pageType)
         pFrame->ShowPageInFrame(pageType);
 }
 
-void CPageMgr::RequestPage(int pageType, QWidget* pParent)
+CBaseFrame* CPageMgr::RequestPage(int pageType, QWidget* pParent)
 {
     if (pageType == PAGE_MAIN_VIEW) {
         pageType = GetRealMainViewType();
@@ -279,8 +279,9 @@ void CPageMgr::RequestPage(int pageType, QWidget* pParent)
     // Every main view is asked, not only the free one picked for type 2: a closed page
     // of any of the four would take windows away from a cycling page.
     if (IsMainViewType(pageType) && !MayOpenMainView(pageType, pParent))
-        return;
+        return nullptr;
     ShowPage(pageType);
+    return FindPage(pageType);
 }
 
 void CPageMgr::SetMainViewGate(const tagMainViewGate& gate)

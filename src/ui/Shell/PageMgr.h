@@ -63,8 +63,9 @@ public:
     void UnregisterPage(CBaseFrame* pPage);
     void ShowPage(int pageType);
     // Opening a page on the operator's request: main view 2 becomes the free
-    // main view, and stopping the cycle preview is asked for first.
-    void RequestPage(int pageType, QWidget* pParent);
+    // main view, and stopping the cycle preview is asked for first. The page shown, or
+    // nullptr when none was.
+    CBaseFrame* RequestPage(int pageType, QWidget* pParent);
     void OpenSystem(int entry);
     int GetRealMainViewType() const;
     int NextWindowId() { return m_nextWindowId++; }

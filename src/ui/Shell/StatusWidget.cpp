@@ -134,7 +134,7 @@ void StatusWidget::ShowStatus()
             m_bMemoryWarningArmed = false;
             emit SignalMemNotEnough();
             if (auto* pBusiness = m_context.Business()) {
-                pBusiness->ShowEventInformation(
+                pBusiness->ShowUnrequestedEventInformation(
                     tr("System resource not enough, all preview will stopped."), this, false);
             }
         }

@@ -398,6 +398,10 @@ void CWindowTitle::ChangSizeToFull()
     if (m_pControlled == nullptr || !IsScreenLargeEnough(ControlledScreenSize()))
         return;
     m_pFullAction->setChecked(true);
+    if (!m_pControlled->isFullScreen()) {
+        m_windowedPos = m_pControlled->pos();
+        m_bHasWindowedPos = true;
+    }
     // A fixed size would keep the window from growing to the screen.
     m_pControlled->setMinimumSize(0, 0);
     m_pControlled->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -417,6 +421,10 @@ void CWindowTitle::ChaneMaxSizeOrRestore()
         ChangSizeTo1280();
     else
         ChangSizeTo1024();
+    // A window manager places a window leaving full screen anew unless it is put somewhere.
+    if (m_bHasWindowedPos)
+        m_pControlled->move(m_windowedPos);
+    m_bHasWindowedPos = false;
 }
 
 void CWindowTitle::OnShowSize(int sizeMode)

@@ -103,6 +103,9 @@ private:
     QWidget* m_pControlled = nullptr;
     bool m_bHasMenuBar = false;
     int m_nWindowedSizeMode = SIZE_1024;
+    // Where the window stood before the title bar's full screen; back there afterwards.
+    QPoint m_windowedPos;
+    bool m_bHasWindowedPos = false;
     bool m_bLockedLook = false;
     QSize m_screenSizeOverride;
     // The device library's own file log, switched from the about box; off at every start.

@@ -17,6 +17,8 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceLibraryLog.h"
 #include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
@@ -24,6 +26,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Vantic;
@@ -60,6 +63,19 @@ bool IsOwnDatabase(const QString& path)
             return true;
     }
     return false;
+}
+
+// Where the client's exports go: the configured export folder (made when missing), else the
+// application folder. The working folder is wherever the client was started from.
+QString ExportFolder(CUiContext& context)
+{
+    const CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
+    const QString configured =
+        pParam != nullptr ? CharArrayToQString(pParam->GetParamInfo()->DeviceConfigFile)
+                          : QString();
+    if (!configured.isEmpty() && QDir().mkpath(configured))
+        return configured;
+    return GetAbsolutePath(QString());
 }
 
 } // namespace
@@ -118,7 +134,7 @@ void CWindowTitle::OnExportConfigFile()
         return;
     }
     QString path = CFileDialog::GetSaveFileName(this, tr("Export Database File"),
-                                                QStringLiteral("."),
+                                                ExportFolder(m_context),
                                                 tr("Config Files") + QStringLiteral("(*.zip)"));
     if (path.isEmpty())
         return;

@@ -257,7 +257,7 @@ void DeviceModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
             name = Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
         if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
-            pBusiness->ShowEventInformation(
+            pBusiness->ShowUnrequestedEventInformation(
                 tr("Device") + "(" + name + "):" + tr("New firmware update is available!"),
                 qobject_cast<QWidget*>(QObject::parent()), true);
         }

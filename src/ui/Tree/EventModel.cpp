@@ -28,11 +28,13 @@ QStandardItem* MakeRedCell(const QString& text)
 
 } // namespace
 
-CErrorEvent::CErrorEvent(const QDateTime& time, const QString& text, bool isDeviceNotice)
+CErrorEvent::CErrorEvent(const QDateTime& time, const QString& text, bool isDeviceNotice,
+                         EventNoticeKind kind)
     : QEvent(QEvent::Type(QEvent::User))
     , m_time(time)
     , m_text(text)
     , m_bDeviceNotice(isDeviceNotice ? 1 : 0)
+    , m_kind(kind)
 {
 }
 
@@ -58,9 +60,9 @@ CEventModel::~CEventModel()
 }
 
 void CEventModel::AddEventMessage(const QString& text, const QDateTime& time,
-                                  bool isDeviceNotice)
+                                  bool isDeviceNotice, EventNoticeKind kind)
 {
-    QCoreApplication::postEvent(this, new CErrorEvent(time, text, isDeviceNotice));
+    QCoreApplication::postEvent(this, new CErrorEvent(time, text, isDeviceNotice, kind));
 }
 
 void CEventModel::OnMessage(const std::string& message)
@@ -103,5 +105,7 @@ void CEventModel::customEvent(QEvent* event)
     pText->setToolTip(UiToolkit::PlainToolTip(pMessage->GetText()));
     if (pMessage->IsDeviceNotice())
         pText->setData(true, DeviceNoticeRole);
+    if (pMessage->GetKind() == EventNoticeKind::Answer)
+        pText->setData(true, AnswerRole);
     insertRow(0, {pTime, pText});
 }

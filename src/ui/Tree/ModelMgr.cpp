@@ -49,9 +49,8 @@ CModelMgr::CModelMgr(CUiContext& context)
     AddModel(MODEL_EVENT, pEvents);
     // The model posts each row to itself, so the sink only queues.
     context.Get<CBusinessInterfaceMgr>()->SetEventListSink(
-        [pEvents](const QString& text, const QDateTime& time, bool deviceFlag) {
-            pEvents->AddEventMessage(text, time, deviceFlag);
-        });
+        [pEvents](const QString& text, const QDateTime& time, bool deviceFlag,
+                  EventNoticeKind kind) { pEvents->AddEventMessage(text, time, deviceFlag, kind); });
     AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(context));
     AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(context));
 }

@@ -174,7 +174,6 @@ std::vector<MonitorInfo> TvwallLayoutLogic::LoadWall(Vantic::CTvwallCtrl& ctrl, 
 TvwallLayoutLogic::SaveOutcome TvwallLayoutLogic::SaveWall(Vantic::CTvwallCtrl& ctrl,
                                                            std::vector<MonitorInfo> monitors,
                                                            int changeKind,
-                                                           std::function<bool()> goOn,
                                                            std::vector<MonitorInfo> saved)
 {
     SaveOutcome outcome;
@@ -182,7 +181,6 @@ TvwallLayoutLogic::SaveOutcome TvwallLayoutLogic::SaveWall(Vantic::CTvwallCtrl& 
     for (MonitorInfo& info : monitors)
         pointers.push_back(&info);
     Vantic::TvwallSaveStop stop;
-    stop.goOn = std::move(goOn);
     stop.stored = std::move(saved);
     outcome.saved = ctrl.SaveMonitors(pointers,
                                       changeKind == TVWALL_CHANGE_LAYOUT
@@ -190,17 +188,7 @@ TvwallLayoutLogic::SaveOutcome TvwallLayoutLogic::SaveWall(Vantic::CTvwallCtrl& 
                                           : Vantic::TVWALL_SAVE_PLACES_ONLY,
                                       stop);
     outcome.errorCode = ctrl.GetErrorCode();
-    if (outcome.saved && !stop.unsentDecoders.empty()) {
-        for (const MonitorInfo& info : monitors) {
-            if (std::find(stop.unsentDecoders.begin(), stop.unsentDecoders.end(),
-                          info.GetDecoderIndex())
-                != stop.unsentDecoders.end())
-                outcome.notSent.push_back(info.GetMonitorNo());
-        }
-        outcome.sentNothing = outcome.notSent.size() == monitors.size();
-        outcome.monitors = std::move(stop.wall);
-        return outcome;
-    }
-    outcome.monitors = std::move(monitors);
+    outcome.monitors = outcome.saved && !stop.unsentDecoders.empty() ? std::move(stop.wall)
+                                                                       : std::move(monitors);
     return outcome;
 }

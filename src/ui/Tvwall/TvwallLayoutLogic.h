@@ -5,7 +5,6 @@
 #include "module/Public/Handle.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Vantic {
@@ -66,16 +65,14 @@ public:
     {
         bool saved = false;
         uint64_t errorCode = 0;
-        std::vector<Vantic::MonitorInfo> monitors; // the wall as stored
-        // A save that stopped between decoders: the numbers of the wall's monitors whose
-        // decoder it did not reach (they keep their stored layout).
-        std::vector<int> notSent;
-        bool sentNothing = false; // it stopped before the first decoder
+        // The wall as stored: after a save that stopped between decoders, the stored
+        // monitors of the decoders not reached in place of theirs.
+        std::vector<Vantic::MonitorInfo> monitors;
     };
-    // goOn is asked before each decoder is sent its part; saved is the layout stored now.
+    // saved is the layout stored now. Run in a call, the save stops between decoders once
+    // the call ended (the gate of its work lets no decoder through any more).
     static SaveOutcome SaveWall(Vantic::CTvwallCtrl& ctrl,
                                 std::vector<Vantic::MonitorInfo> monitors, int changeKind,
-                                std::function<bool()> goOn = {},
                                 std::vector<Vantic::MonitorInfo> saved = {});
 
 private:

@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Repolish.h"
 #include "ui/Public/UiCommon.h"
@@ -309,6 +310,17 @@ std::vector<MonitorInfo*> TvwallView::WallMonitors() const
     std::vector<MonitorInfo*> monitors;
     m_pScene->GetAllMonitors(monitors);
     return monitors;
+}
+
+std::vector<std::shared_ptr<CDeviceCallLane>>
+TvwallView::DecoderLanes(const std::vector<int>& decoderRows) const
+{
+    std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
+    for (int row : decoderRows) {
+        if (m_pDecoderModel != nullptr)
+            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Get()));
+    }
+    return lanes;
 }
 
 void TvwallView::ShowMessage(const QString& text)
@@ -705,8 +717,11 @@ void TvwallView::OnBtnMonitorSaveClick()
         return;
     }
     std::vector<MonitorInfo> copies;
-    for (const MonitorInfo* info : WallMonitors())
+    std::vector<int> decoderRows;
+    for (const MonitorInfo* info : WallMonitors()) {
         copies.emplace_back(*info);
+        decoderRows.push_back(info->GetDecoderIndex());
+    }
     // The wall is locked until the decoders and the database answered: what they take is
     // what the page keeps as saved.
     SetSaving(true);
@@ -714,17 +729,20 @@ void TvwallView::OnBtnMonitorSaveClick()
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     const std::vector<MonitorInfo> saved = m_layout.GetSaved();
     m_pCalls
-        ->Call([pCtrl, copies, kind, saved, pOutcome](const CDeviceCallToken& call) {
-            // Once the wait ended (Cancel, time-out) no further decoder is sent its part.
-            *pOutcome = TvwallLayoutLogic::SaveWall(
-                *pCtrl, copies, kind, [&call]() { return !call.IsCancelled(); }, saved);
+        ->Call([pCtrl, copies, kind, saved, pOutcome]() {
+            // Once the wait ended (Cancel, time-out) the gate lets no further decoder be sent
+            // its part.
+            *pOutcome = TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind, saved);
             return **pOutcome;
         })
         .Busy(tr("Saving..."))
         .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) { EndSave(outcome); })
+        // It never overwrites what a write another screen left with one of the decoders is
+        // about to change.
+        .AlsoOnLanes(DecoderLanes(decoderRows))
         .OnEnd([this, pOutcome](DeviceCallEnd end, const CDeviceCallToken& call) {
             if (call.WorkBegan()) {
-                AwaitAbandonedSave(pOutcome, end);
+                AwaitAbandonedSave(pOutcome, end, call.Gate());
                 return;
             }
             // It never started: nothing left, the wall is as it was.
@@ -736,7 +754,7 @@ void TvwallView::OnBtnMonitorSaveClick()
 
 void TvwallView::AwaitAbandonedSave(
     const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome,
-    DeviceCallEnd end)
+    DeviceCallEnd end, std::shared_ptr<const Vantic::CDeviceWriteGate> pGate)
 {
     // The wait ended, the decoder being sent its part may still take it: the wall stays
     // locked, and what the decoders answer is what the page shows, once the save has left
@@ -749,9 +767,9 @@ void TvwallView::AwaitAbandonedSave(
     m_pCalls->Call([pOutcome]() { return *pOutcome; })
         .InBackground()
         .NoTimeout()
-        .OnResult([this, end](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
+        .OnResult([this, end, pGate](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
             if (outcome)
-                EndSave(*outcome, end);
+                EndSave(*outcome, end, pGate.get());
             else
                 SetSaving(false); // it never ran: nothing changed
         })
@@ -765,7 +783,8 @@ void TvwallView::EndUnsentSave(DeviceCallEnd end)
     RunAfterSave();
 }
 
-void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCallEnd end)
+void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCallEnd end,
+                         const Vantic::CDeviceWriteGate* pGate)
 {
     SetSaving(false);
     if (!outcome.saved) {
@@ -780,13 +799,19 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCa
         RunAfterSave();
         return;
     }
-    if (outcome.sentNothing) {
+    // What the gate noted, by decoder row, names the decoders not sent their part (a save
+    // that ran to its end sent every decoder its part).
+    CDeviceWriteEnd::tagState state;
+    if (pGate != nullptr)
+        state = CDeviceWriteEnd::StateOf(*pGate, nullptr);
+    const std::vector<int>& unsentRows = state.notSent;
+    if (!unsentRows.empty() && !state.anySent) {
         EndUnsentSave(end);
         return;
     }
-    const auto unsent = [&outcome](int monitorNo) {
-        return std::find(outcome.notSent.begin(), outcome.notSent.end(), monitorNo)
-               != outcome.notSent.end();
+    const auto unsent = [&unsentRows](const MonitorInfo& info) {
+        return std::find(unsentRows.begin(), unsentRows.end(), info.GetDecoderIndex())
+               != unsentRows.end();
     };
     // The save cleared what the windows decode: each monitor of the wall it reached takes
     // it by its number, and the saved layout is what was stored.
@@ -794,7 +819,7 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCa
     std::vector<MonitorInfo*> pointers;
     for (MonitorInfo& info : saved) {
         pointers.push_back(&info);
-        if (unsent(info.GetMonitorNo()))
+        if (unsent(info))
             continue;
         MonitorInfo* wall = FindWallMonitor(info.GetMonitorNo());
         for (int window = 0; wall != nullptr && window < Vantic::kMonitorMaxWindows; ++window) {
@@ -805,12 +830,12 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCa
     SaveMonitorSnapshot(pointers);
     WithdrawShownFailure();
     WriteOperationLog(kLogLayoutSaved, QT_TRANSLATE_NOOP("QObject", "Dynamic Decode configuration"));
-    if (!outcome.notSent.empty()) {
+    if (!unsentRows.empty()) {
         // The monitors not sent keep their edits: the page stays in edit mode with them.
         QStringList sentNames;
         QStringList unsentNames;
         for (const MonitorInfo* info : WallMonitors())
-            (unsent(info->GetMonitorNo()) ? unsentNames : sentNames)
+            (unsent(*info) ? unsentNames : sentNames)
                 << QString::fromStdString(info->GetName());
         ShowMessage(tr("Layout saved on %1; not sent to %2.")
                         .arg(sentNames.join(QStringLiteral(", ")),
@@ -1071,8 +1096,8 @@ void TvwallView::WriteOperationLog(int type, const char* content)
                                  -1);
 }
 
-void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
-                              std::function<void(int, MonitorInfo*)> done)
+void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, WindowJob job,
+                              std::function<void(int, MonitorInfo*)> done, bool stop)
 {
     if (m_pCtrl == nullptr)
         return;
@@ -1085,10 +1110,17 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
     const int monitorNo = monitor.GetMonitorNo();
     // A copied record forgets its selected window: it travels beside it.
     const int selected = monitor.GetSelectedWindow();
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel != nullptr
+                                           ? m_pDecoderModel->GetDecoder(monitor.GetDecoderIndex())
+                                           : CHandle<CDecoder>();
     m_pCalls
-        ->Call([pCtrl, copy = MonitorInfo(monitor), selected, job]() mutable {
+        ->Call([pCtrl, copy = MonitorInfo(monitor), selected, job, hDecoder]() mutable {
             copy.SetSelectedWindow(selected);
             Outcome outcome;
+            // The call waits for the decoder's lane: a decoder list changed meanwhile leaves
+            // the window on no decoder of its own.
+            if (pCtrl->GetDecoder(copy.GetDecoderIndex()) != hDecoder)
+                return outcome;
             outcome.result = job(*pCtrl, copy);
             outcome.monitor = copy;
             return outcome;
@@ -1100,7 +1132,14 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
             done(outcome.result, wall);
             emit SignalWindowOperationEnded(outcome.result);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // It waits for what another screen left with the decoder.
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        // The decoder did not answer in time: what it may still do, or that nothing left
+        // (a stop always leaves).
+        .OnEnd([this, what, stop](DeviceCallEnd end, const CDeviceCallToken& call) {
+            ShowMessage(what + QLatin1Char(' ')
+                        + (stop ? CDeviceCallQueue::UnconfirmedText(end, call)
+                                : CDeviceWriteEnd::ActionText(end, call)));
             emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
         })
         .Start();
@@ -1188,7 +1227,7 @@ void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams,
     }
     const std::size_t count = streams.size();
     RunWindowJob(
-        *current,
+        *current, prefix.trimmed(),
         [streams, group](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             return group ? ctrl.StartCycleDecode(streams, &monitor, Vantic::TVWALL_CYCLE_ON)
                          : ctrl.StartDynamicDecode(streams[0], &monitor);
@@ -1230,7 +1269,7 @@ void TvwallView::OnBtnStartClick()
     if (cycle && loopState != 0 && loopState != 1)
         return;
     RunWindowJob(
-        *current,
+        *current, cycle ? tr("Start Cycle Decode") : tr("Start Dynamic Decode"),
         [window, cycle, loopState](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             std::vector<CHandle<Vantic::CStream>> streams;
             ctrl.GetWindowStreamsOf(streams, monitor.GetDecoderIndex(), monitor.GetOutputIndex(),
@@ -1268,7 +1307,7 @@ void TvwallView::OnBtnStopClick()
     if (current == nullptr)
         return;
     RunWindowJob(
-        *current,
+        *current, QObject::tr("Stop Dynamic Decode"),
         [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) { return ctrl.StopDecode(&monitor); },
         [this](int result, MonitorInfo* wall) {
             if (result == Vantic::TVWALL_RESULT_OK) {
@@ -1280,7 +1319,8 @@ void TvwallView::OnBtnStopClick()
                 WriteOperationLog(kLogStopDynamic, QT_TRANSLATE_NOOP("QObject", "Stop Dynamic Decode"));
             }
             SaveMonitorSnapshot(WallMonitors());
-        });
+        },
+        true);
 }
 
 void TvwallView::OnBtnCycleClick()
@@ -1291,7 +1331,7 @@ void TvwallView::OnBtnCycleClick()
     // A cycling window shows cameras in turn: nothing to steer.
     HidePtzPanel();
     RunWindowJob(
-        *current,
+        *current, tr("Start Cycle Decode"),
         [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             return ctrl.ResumeCycleDecode(&monitor);
         },
@@ -1312,7 +1352,7 @@ void TvwallView::OnBtnPauseCycleClick()
     if (current == nullptr)
         return;
     RunWindowJob(
-        *current,
+        *current, QObject::tr("Stop Cycle Decode"),
         [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             return ctrl.PauseCycleDecode(&monitor);
         },
@@ -1351,7 +1391,7 @@ void TvwallView::MonitorRegionRightMenuClick(MonitorInfo* info, Monitor::RightMe
     const bool on = type == Monitor::OpenSound;
     const int window = info->GetSelectedWindow();
     RunWindowJob(
-        *info,
+        *info, on ? QObject::tr("Open Decoding Sound") : QObject::tr("Stop Decoding Sound"),
         [on](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             return ctrl.SetSound(&monitor, on) ? int(Vantic::TVWALL_RESULT_OK)
                                                : int(Vantic::TVWALL_RESULT_FAILED);
@@ -1451,7 +1491,7 @@ void TvwallView::ShowStreamOnAlarmWindow(const CHandle<Vantic::CStream>& hStream
     MonitorInfo target(*alarm);
     target.SetSelectedWindow(alarmWindow);
     RunWindowJob(
-        target,
+        target, tr("Start Dynamic Decode"),
         [hStream](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
             return ctrl.StartDynamicDecode(hStream, &monitor);
         },
@@ -1655,6 +1695,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
         bool modified = false;
         uint64_t errorCode = 0;
     };
+    const QString decoderName = QString::fromStdString(hDecoder->GetDecoderInfo()->Name);
     m_pCalls
         ->Call([pCtrl, hDecoder, hOutput, name, standard, chosen]() {
             Written written;
@@ -1687,6 +1728,11 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             m_layout.RenameSaved(monitorNo, caption);
             emit SignalOutputModified(true);
         })
-        .OnEnd([this](DeviceCallEnd) { emit SignalOutputModified(false); })
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        // The output keeps its name: whether the decoder took the format is not known.
+        .OnEnd([this, decoderName](DeviceCallEnd end, const CDeviceCallToken& call) {
+            ShowMessage(decoderName + QLatin1Char(' ') + CDeviceWriteEnd::ActionText(end, call));
+            emit SignalOutputModified(false);
+        })
         .Start();
 }

@@ -167,12 +167,18 @@ private:
     void StartLoading();
     void ShowLoaded(const std::vector<Vantic::MonitorInfo>& monitors);
     // A layout save: the wall locked until the decoders answered, even after the wait
-    // for them ended (end says how); decoder changes meanwhile wait for its end.
+    // for them ended (end says how, and the gate of its call noted which decoders were not
+    // sent their part); decoder changes meanwhile wait for its end.
     void EndSave(const TvwallLayoutLogic::SaveOutcome& outcome,
-                 DeviceCallEnd end = DeviceCallEnd::Finished);
+                 DeviceCallEnd end = DeviceCallEnd::Finished,
+                 const Vantic::CDeviceWriteGate* pGate = nullptr);
     void AwaitAbandonedSave(
         const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome,
-        DeviceCallEnd end);
+        DeviceCallEnd end, std::shared_ptr<const Vantic::CDeviceWriteGate> pGate);
+    // The lanes of the decoders of these rows: work that writes to them waits for what
+    // another screen left with each.
+    std::vector<std::shared_ptr<CDeviceCallLane>> DecoderLanes(
+        const std::vector<int>& decoderRows) const;
     void SetSaving(bool saving);
     bool DeferWhileSaving(std::function<void()> work);
     void RunAfterSave();
@@ -192,11 +198,13 @@ private:
     // Hides the panel and lets go of the camera it steers, when it was ever built.
     void HidePtzPanel(bool release = false);
     void WithdrawShownFailure();
-    // Runs a decoding operation on a copy of the monitor and takes its window states back
-    // onto the wall's monitor of the same number, which may have gone meanwhile.
+    // Runs a decoding operation on a copy of the monitor, on its decoder's lane, and takes
+    // its window states back onto the wall's monitor of the same number, which may have gone
+    // meanwhile. what names it when its wait ends unanswered; a stop always leaves.
     using WindowJob = std::function<int(Vantic::CTvwallCtrl&, Vantic::MonitorInfo&)>;
-    void RunWindowJob(const Vantic::MonitorInfo& monitor, WindowJob job,
-                      std::function<void(int result, Vantic::MonitorInfo* wall)> done);
+    void RunWindowJob(const Vantic::MonitorInfo& monitor, const QString& what, WindowJob job,
+                      std::function<void(int result, Vantic::MonitorInfo* wall)> done,
+                      bool stop = false);
     void ShowPlayingCameras(int monitorNo, int window);
     void WriteOperationLog(int type, const char* content);
     void StartDrop(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams, bool group);

@@ -123,7 +123,9 @@ void CUserLoginDialog::SetUpForm()
     QFont tipFont = m_pLabelTip->font();
     tipFont.setPointSize(10);
     m_pLabelTip->setFont(tipFont);
-    m_pLabelTip->setFixedHeight(20);
+    // A translation longer than the fixed-size dialog is wide goes on to a second line.
+    m_pLabelTip->setWordWrap(true);
+    m_pLabelTip->setMinimumHeight(20);
     pGrid->addWidget(m_pLabelTip, 0, 0, 1, 5);
 
     const auto makeLabel = [this](const QString& text, const char* name) {

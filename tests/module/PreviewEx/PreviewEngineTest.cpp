@@ -3,11 +3,18 @@
 #include "LoggedInSiteTest.h"
 #include "PreviewFixture.h"
 
+#include "support/SmallDisk.h"
+
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/Public/ErrorCode.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QWidget>
@@ -280,6 +287,57 @@ TEST_F(PreviewStreamTest, SnapshotFromTheDeviceOrElseFromTheShownFrame)
         EXPECT_FALSE(QImage(file.filePath()).isNull()) << c.name;
         Site().Simulator().ClearFaults(QStringLiteral("IPC-1"));
     }
+    preview.StopPreview();
+}
+
+// A picture that does not fit on the snapshot disk is left out, not left cut, whether the
+// device's picture or the shown frame ran out of room, and the preview says the disk was
+// full; a failure for another reason does not say so.
+TEST_F(PreviewStreamTest, ASnapshotThatDoesNotFitLeavesNoFileAndSaysTheDiskIsFull)
+{
+    CSmallDisk disk(256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    CPreviewStream preview;
+    preview.SetStream(hStream);
+    ASSERT_TRUE(preview.Play(0));
+    ASSERT_TRUE(WaitForNewFrames(preview));
+    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    ASSERT_TRUE(pParam->SetCaptureFile(disk.FilePath("capture").toStdString()));
+    // The day's folder is there; no room is left for a picture.
+    ASSERT_TRUE(QDir().mkpath(disk.FilePath("capture/")
+                              + QDateTime::currentDateTime().toString("yyyyMMdd")));
+    {
+        QFile filler(disk.FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    for (bool deviceRefuses : {false, true}) {
+        SCOPED_TRACE(deviceRefuses ? "from the shown frame" : "from the device");
+        if (deviceRefuses)
+            ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("IPC-1"), "capture", 23, -1));
+        EXPECT_FALSE(preview.Snapshot());
+        EXPECT_TRUE(preview.IsSnapshotDiskFull());
+        EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
+    }
+    Site().Simulator().ClearFaults(QStringLiteral("IPC-1"));
+
+    // A folder that cannot be made on a disk with room: a failure, but not a full disk.
+    QFile notAFolder(m_mediaDir.filePath("a-file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    ASSERT_TRUE(pParam->SetCaptureFile(m_mediaDir.filePath("a-file/capture").toStdString()));
+    EXPECT_FALSE(preview.Snapshot());
+    EXPECT_FALSE(preview.IsSnapshotDiskFull());
+    // Room again: the picture is taken.
+    ASSERT_TRUE(pParam->SetCaptureFile(disk.FilePath("capture").toStdString()));
+    ASSERT_TRUE(QFile::remove(disk.FilePath("filler")));
+    EXPECT_TRUE(preview.Snapshot());
+    EXPECT_FALSE(preview.IsSnapshotDiskFull());
     preview.StopPreview();
 }
 

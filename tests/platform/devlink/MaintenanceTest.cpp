@@ -5,8 +5,11 @@
 #include "devlink/DevlinkMaintenance.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -152,6 +155,40 @@ TEST_F(MaintenanceTest, ConfigurationFileCarriesWhatWasSetToAnotherDeviceOfTheTy
     const std::int32_t camera = Login("IPC-1");
     ASSERT_GE(camera, 0);
     EXPECT_EQ(DLK_SetConfigFile(camera, path.c_str()), 0);
+}
+
+// The exported file holds the device's settings with its password hashes: it is the owner's
+// alone, as the client's own exports are, and it reaches its name through a file of the
+// library's own, so a file the operator keeps beside the chosen name is never opened.
+TEST_F(MaintenanceTest, TheConfigurationFileIsTheOwnersAloneAndSparesFilesBesideIt)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString beside = folder.filePath("dvr.bin.part");
+    {
+        QFile file(beside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("the operator's notes"), 20);
+    }
+    const std::string path = folder.filePath("dvr.bin").toStdString();
+    ::umask(022);
+    ASSERT_NE(DLK_GetConfigFile(user, path.c_str()), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_GT(info.st_size, 0);
+    QFile kept(beside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the operator's notes"));
+    // Nothing of the library's is left beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"dvr.bin", "dvr.bin.part"}));
+    // An export into a folder it cannot write leaves nothing and says so.
+    const std::string nowhere = folder.filePath("missing/dvr.bin").toStdString();
+    EXPECT_EQ(DLK_GetConfigFile(user, nowhere.c_str()), 0);
+    EXPECT_EQ(DLK_GetLastError(), static_cast<std::uint32_t>(DLK_ERR_FILE));
 }
 
 TEST_F(MaintenanceTest, DeviceLogHoldsADayAndKeepsTheSmartEntriesApart)

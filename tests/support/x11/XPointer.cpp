@@ -47,6 +47,17 @@ void CXPointer::MoveTo(const QPoint& global)
     XFlush(m_pConnection->pDisplay);
 }
 
+void CXPointer::ClickAt(const QPoint& global)
+{
+    if (!m_pConnection->bUsable)
+        return;
+    Display* pDisplay = m_pConnection->pDisplay;
+    XTestFakeMotionEvent(pDisplay, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(pDisplay, 1, True, CurrentTime);
+    XTestFakeButtonEvent(pDisplay, 1, False, CurrentTime);
+    XFlush(pDisplay);
+}
+
 QImage CXPointer::ShownCursor(QPoint* pHotSpot)
 {
     if (!m_pConnection->bUsable)

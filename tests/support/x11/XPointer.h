@@ -24,6 +24,9 @@ public:
     bool IsUsable() const;
     // Moves the pointer to a point of the screen, no button held.
     void MoveTo(const QPoint& global);
+    // Moves it there and clicks the left button: the server gives the press and the
+    // release to whichever window takes input there.
+    void ClickAt(const QPoint& global);
     // The cursor the server shows now, premultiplied ARGB, with its hot spot; a null image
     // when none can be read.
     QImage ShownCursor(QPoint* pHotSpot = nullptr);

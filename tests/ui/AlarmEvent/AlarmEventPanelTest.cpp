@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/AlarmEvent/StatusStrip.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ScreenLock.h"
 #include "ui/Public/Table/TableView.h"
@@ -189,6 +190,51 @@ TEST_F(AlarmEventPanelTest, TheStripShowsOnlyTheLatestOutcome)
     // A user switch starts the new user with an empty strip.
     panel.OnUserLogout();
     EXPECT_EQ(strip(), "");
+}
+
+// The answer to the operator's own action stays in the strip while texts nobody asked for
+// (reconnects, alarms) arrive: those go to the event list at once and reach the strip once
+// the answer's time is up, the latest of them. The next answer shows at once, and an answer
+// withdrawn gives way to what waits.
+TEST_F(AlarmEventPanelTest, AnAnswerHoldsTheStripAndUnaskedTextsFollowIt)
+{
+    CAlarmEvent panel(Ui());
+    CBusinessInterfaceMgr* pBusiness = Ui().Business();
+    ASSERT_NE(pBusiness, nullptr);
+    QAbstractItemModel* pEvents = panel.GetEventProxy();
+    const auto strip = [&panel] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        return panel.GetInformationLabel()->text();
+    };
+    const QString saveFailed = "DVR-Lobby Save failed! Error item:General. The device did not "
+                               "answer.";
+    pBusiness->ShowEventInformation(saveFailed, &panel);
+    QStringList reconnects;
+    for (int camera = 1; camera <= 5; ++camera) {
+        reconnects << QString("DVR-Lobby_Camera%1 Get stream failed, begin reconnect.").arg(camera);
+        pBusiness->ShowGatheredEventInformation(reconnects.last(), &panel);
+    }
+    EXPECT_EQ(strip().toStdString(), saveFailed.toStdString());
+    // The event list has every row now, newest first.
+    ASSERT_GE(pEvents->rowCount(), 6);
+    EXPECT_EQ(pEvents->index(0, 1).data().toString(), reconnects.last());
+    EXPECT_EQ(pEvents->index(5, 1).data().toString(), saveFailed);
+    Motion(panel.GetAlarmModel(), true, 1);
+    EXPECT_EQ(strip().toStdString(), saveFailed.toStdString());
+    const QString alarm = panel.GetAlarmModel()->item(0, ALARM_COL_CONTENT)->text();
+
+    // The answer's time is up: the latest unasked text shows.
+    panel.GetStatusStrip()->EndHold();
+    EXPECT_EQ(strip(), alarm);
+
+    // The next answer replaces the last one at once, and a withdrawn answer gives way.
+    pBusiness->ShowEventInformation("Error code is 1. (Username and password error.)", &panel);
+    pBusiness->ShowGatheredEventInformation(reconnects.first(), &panel);
+    pBusiness->ShowInformation("Save successful.", &panel);
+    EXPECT_EQ(strip(), "Save successful.");
+    pBusiness->WithdrawStatus("Save successful.");
+    EXPECT_EQ(strip(), reconnects.first());
 }
 
 TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)

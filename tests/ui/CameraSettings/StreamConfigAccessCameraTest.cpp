@@ -243,4 +243,47 @@ TEST_F(StreamConfigAccessCameraTest, APageThatGoesWhileTheCameraIsSetLeavesNothi
     EXPECT_FALSE(m_notices.contains(kSet));
 }
 
+// The Quality save of an access camera ends at the page's time-out (made short here) while
+// the camera holds both its compression write and the information record: the end says the
+// change may still take effect, and the record's late success saves nothing again; the tab,
+// read again, keeps the resolution and the interface type chosen.
+TEST_F(StreamConfigAccessCameraTest, ASaveThatEndsUnansweredLeavesTheRecordsLateSuccessUnsaved)
+{
+    const CLongDeviceReplies replies;
+    const int cancelled = CallCount("accesscameracancelled");
+    auto pPage = OpenQualityTab();
+    CStreamConfig& page = *pPage;
+    CStreamConfigForm& ui = page.Form();
+    const int compressionWrites = CallCount("set:1041");
+    const std::uint8_t code = ChangeInterfaceType(page);
+    QComboBox* pResolution = ui.m_pcomboBox_Mainstream;
+    pResolution->setCurrentIndex(pResolution->currentIndex() == 0 ? 1 : 0);
+    const int resolution = pResolution->currentData().toInt();
+    page.Logic().Calls().SetTimeoutMs(1000);
+    CModalDriver boxes;
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kDevice, "accesscamera", true));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kDevice, "set:1041", true));
+    ui.m_pbtnQalitySave->click();
+    ASSERT_TRUE(WaitUntil([&] { return !m_notices.isEmpty() || !boxes.m_texts.isEmpty(); },
+                          20000));
+    EXPECT_EQ(m_notices.join('|').toStdString(),
+              std::string("The device did not answer. The change may still take effect."));
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join('|').toStdString();
+
+    page.Logic().Calls().SetTimeoutMs(kScreenCallTimeoutMs);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kDevice, "set:1041", false));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kDevice, "accesscamera", false));
+    // Nobody waits for the request any more: it is called off, and reports nothing.
+    EXPECT_TRUE(WaitUntil([&] { return CallCount("accesscameracancelled") == cancelled + 1; },
+                          10000));
+    ASSERT_TRUE(SettleDeviceCalls());
+    Settle(&page);
+    EXPECT_EQ(CallCount("set:1041"), compressionWrites + 1) << "only the held write";
+    EXPECT_EQ(m_notices.size(), 1) << m_notices.join('|').toStdString();
+    EXPECT_FALSE(page.Logic().IsReading(TAB_QUALITY));
+    EXPECT_EQ(ui.m_pcomboBox_InterfaceType->currentData().toUInt(), code);
+    EXPECT_EQ(pResolution->currentData().toInt(), resolution);
+    EXPECT_TRUE(ui.m_pbtnQalitySave->isEnabled());
+}
+
 } // namespace

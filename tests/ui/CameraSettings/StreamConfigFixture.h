@@ -14,7 +14,12 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
 #include <QTest>
+
+#include <memory>
 
 namespace VanticTest {
 
@@ -106,6 +111,33 @@ protected:
             return true;
         };
     }
+    // Every notice shown from now on, in order.
+    std::shared_ptr<QStringList> CollectNotices()
+    {
+        auto pTexts = std::make_shared<QStringList>();
+        QObject::connect(Business(),
+                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         &m_noticeContext, [pTexts](const QString& text) { *pTexts << text; });
+        return pTexts;
+    }
+    // Every write the device saw ("set:<command>", over all its channels).
+    static int Writes(const char* device)
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String(device))
+                continue;
+            int writes = 0;
+            const QJsonObject calls = status.value("calls").toObject();
+            for (auto it = calls.begin(); it != calls.end(); ++it) {
+                if (it.key().startsWith("set:") && it.key().count(':') == 1)
+                    writes += it.value().toInt();
+            }
+            return writes;
+        }
+        return -1;
+    }
     // Another item of the combo than the current one.
     static int OtherItem(const QComboBox* pCombo)
     {
@@ -115,6 +147,7 @@ protected:
     CHandle<CGroup> m_hGroup;
     std::vector<CHandle<CStream>> m_streams;
     CHandle<CDevice> m_hDvr;
+    QObject m_noticeContext;
 };
 
 } // namespace VanticTest

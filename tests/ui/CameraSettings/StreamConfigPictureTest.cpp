@@ -301,6 +301,30 @@ TEST_F(StreamConfigPictureTest, PlainCameraDefaultAndReleaseLog)
     CLocalLogMgr::GetInstance()->Stop();
 }
 
+// A mode change the camera holds past the page's time-out (made short here) says it may
+// still take effect; only the held write reaches the camera, and the mode stays chosen.
+TEST_F(StreamConfigPictureTest, AHeldModeChangeEndsAtTheTimeOutAndMayStillTakeEffect)
+{
+    const CLongDeviceReplies replies;
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    const int writes = Writes("DVR-1");
+    page.Logic().Calls().SetTimeoutMs(1000);
+    const auto notices = CollectNotices();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", true));
+    QComboBox* pCombo = page.Form().m_pVideoEffectModeCmb;
+    pCombo->setCurrentIndex(pCombo->findData(3));
+    ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 20000));
+    EXPECT_EQ(notices->join('|').toStdString(),
+              std::string("The device did not answer. The change may still take effect."));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", false));
+    EXPECT_TRUE(WaitUntil([&] { return Writes("DVR-1") == writes + 1; }, 20000));
+    Settle(&page);
+    EXPECT_EQ(Writes("DVR-1"), writes + 1);
+    EXPECT_EQ(pCombo->currentData().toInt(), 3);
+    EXPECT_EQ(CStreamPictureRules::Mode(DeviceModeBlock(1)), 3);
+}
+
 TEST_F(StreamConfigPictureTest, AModeChangeToAStalledCameraNeverFreezesThePage)
 {
     auto pPage = OpenPage();

@@ -15,6 +15,8 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +110,24 @@ protected:
         CDeviceCallQueue& calls = CDeviceCallQueue::Of(pPage);
         calls.SetLogin(login);
         return calls;
+    }
+    // Every request the device answered, whatever its kind.
+    static int AllCalls(const char* device)
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String(device))
+                continue;
+            int calls = 0;
+            const QJsonObject counts = status.value("calls").toObject();
+            for (auto it = counts.begin(); it != counts.end(); ++it) {
+                if (!it.key().startsWith("held:") && it.key().count(':') <= 1)
+                    calls += it.value().toInt();
+            }
+            return calls;
+        }
+        return -1;
     }
     void Save(CCDParam& panel)
     {
@@ -612,6 +632,83 @@ TEST_F(CCDParamTest, AnOpeningReadTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo
     EXPECT_TRUE(WaitUntil([&] { return !calls.HasAbandonedWork(); }, 20000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
+}
+
+// Each of the panel's writes the camera holds past the panel's time-out (made short here):
+// the end says it may still take effect, nothing more of that write's work reaches the
+// camera (no capability read, no reboot question calling it a success), and the panel keeps
+// the edit for the next save; a closing save closes the panel all the same.
+TEST_F(CCDParamTest, AWriteTheCameraHoldsEndsAtTheTimeOutAndKeepsTheEditForTheNextSave)
+{
+    CModalDriver confirms([](QWidget* pModal) {
+        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+        if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+            return false;
+        pBox->ConfirmButton()->click();
+        return true;
+    });
+    struct Case
+    {
+        const char* name;
+        std::function<void(CCDParam&)> act;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Save",
+         [](CCDParam& panel) {
+             QSlider* pContrast = panel.Form().m_pSliderContrast;
+             pContrast->setValue(pContrast->value() == 12 ? 13 : 12);
+             panel.Form().m_pBtnSave->click();
+         },
+         false},
+        {"Default", [](CCDParam& panel) { panel.Form().m_pBtnDefault->click(); }, false},
+        {"Closing save",
+         [](CCDParam& panel) {
+             Choose(panel.Form().m_pComboBoxPowerLineFrequency,
+                    1 - panel.Form().m_pComboBoxPowerLineFrequency->currentData().toInt());
+             panel.DialogCloseSlot();
+         },
+         true},
+    };
+    const CLongDeviceReplies replies;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Away from the default levels, so the default has something to write.
+        CCDParamBlock block = DeviceBlock();
+        block[CCDField::Brightness] = 90;
+        ASSERT_EQ(CRemoteCfgApi::SetCCDParam(m_nUserID, 1, block), 0);
+        auto pPanel = DevicePanel();
+        QSignalSpy reboot(pPanel.get(), &CCDParam::IsNedReboot);
+        pPanel->Logic().Calls().SetTimeoutMs(1000);
+        QStringList notices;
+        QObject context;
+        QObject::connect(Business(),
+                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         &context, [&notices](const QString& text) { notices << text; });
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1068", true));
+        c.act(*pPanel);
+        ASSERT_TRUE(WaitUntil([&] { return !notices.isEmpty(); }, 20000));
+        EXPECT_EQ(notices.join('|').toStdString(),
+                  std::string("The device did not answer. The change may still take effect."));
+        const int atEnd = AllCalls("DVR-1");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1068", false));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return pPanel->Logic().Calls().LanePending() == 0;
+            },
+            20000));
+        Settle(pPanel.get());
+        EXPECT_EQ(AllCalls("DVR-1"), atEnd + 1) << "only the held write was answered";
+        EXPECT_EQ(reboot.count(), 0);
+        if (c.closes)
+            continue;
+        EXPECT_TRUE(pPanel->Logic().IsModified());
+        pPanel->Logic().Calls().SetTimeoutMs(kScreenCallTimeoutMs);
+        Save(*pPanel);
+        EXPECT_EQ(NoticeText(), "Save successful!");
+        EXPECT_EQ(DeviceBlock(), pPanel->Logic().ReadBlock());
+    }
 }
 
 } // namespace

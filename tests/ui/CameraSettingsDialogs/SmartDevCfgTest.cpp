@@ -179,4 +179,52 @@ TEST_F(SmartDevCfgTest, AStalledDeviceKeepsTheLoopTurningWhileTheEditorStarts)
     EXPECT_FALSE(RulecfgHasSession());
 }
 
+// A rule save the device holds past the dialog's time-out (made short here) says it may still
+// take effect; only the held write reaches the device, and the editor keeps the rule for the
+// next save.
+TEST_F(SmartDevCfgTest, ARuleSaveTheDeviceHoldsEndsAtTheTimeOutAndTheEditorKeepsTheRule)
+{
+    const CLongDeviceReplies replies;
+    QStringList notices;
+    QObject context;
+    QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     &context, [&notices](const QString& text) { notices << text; });
+    const int writes = Site().Simulator().Calls("DVR-1", "set:6151");
+    // The device keeps the rules of the earlier tests; the dialog adds one.
+    const std::uint32_t rules = DeviceRules().count + 1;
+    ASSERT_TRUE(Open([&](CSmartDevCfg& dialog) {
+        QWidget* pCanvas = dialog.findChild<QWidget*>("RuleCanvas");
+        ASSERT_NE(pCanvas, nullptr);
+        dialog.findChild<QPushButton*>("RuleIntrusion")->click();
+        const QPoint corners[] = {At(pCanvas, 2000, 2000), At(pCanvas, 6000, 2500),
+                                  At(pCanvas, 4000, 7000)};
+        for (const QPoint& corner : corners)
+            QTest::mouseClick(pCanvas, Qt::LeftButton, {}, corner);
+        QTest::mouseClick(pCanvas, Qt::LeftButton, {}, corners[0]);
+        CDeviceCallQueue::Of(&dialog).SetTimeoutMs(1000);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:6151", true));
+        dialog.findChild<QPushButton*>("RuleSave")->click();
+        ASSERT_TRUE(WaitUntil([&] { return !notices.isEmpty(); }, 20000));
+        EXPECT_EQ(notices.join('|').toStdString(),
+                  std::string("The device did not answer. The change may still take effect."));
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:6151", false));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return CDeviceCallQueue::Of(&dialog).LanePending() == 0;
+            },
+            20000));
+        EXPECT_EQ(Site().Simulator().Calls("DVR-1", "set:6151"), writes + 1);
+        RULECFG_RULES kept{};
+        ASSERT_TRUE(RulecfgGetRules(&kept));
+        EXPECT_EQ(kept.count, rules);
+        CDeviceCallQueue::Of(&dialog).SetTimeoutMs(kScreenCallTimeoutMs);
+        dialog.findChild<QPushButton*>("RuleSave")->click();
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSaving(); }, 10000));
+    }));
+    EXPECT_EQ(Site().Simulator().Calls("DVR-1", "set:6151"), writes + 2);
+    EXPECT_EQ(DeviceRules().count, rules);
+    EXPECT_EQ(notices.size(), 1) << notices.join('|').toStdString();
+}
+
 } // namespace

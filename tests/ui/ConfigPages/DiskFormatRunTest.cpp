@@ -113,6 +113,7 @@ TEST_F(DiskFormatRunTest, TheDisksAreFormattedInTurnAndEveryHandleIsClosed)
     ASSERT_TRUE(Ended());
     EXPECT_FALSE(m_outcome->privilegeRefused);
     EXPECT_TRUE(m_outcome->failed.empty());
+    EXPECT_TRUE(m_outcome->disksTouched);
     EXPECT_FALSE(m_pRun->IsRunning());
     // Each disk reached its end, the first before the second.
     QList<int> finished;
@@ -147,6 +148,8 @@ TEST_F(DiskFormatRunTest, ARefusedPrivilegeEndsTheRunAndOtherRefusalsFailOneDisk
         ASSERT_TRUE(Ended());
         EXPECT_EQ(m_outcome->privilegeRefused, c.privilegeRefused);
         EXPECT_EQ(m_outcome->failed, c.failed);
+        // A refused start formats nothing; the second disk of the other refusal is formatted.
+        EXPECT_EQ(m_outcome->disksTouched, !c.privilegeRefused);
         EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
     }
 }
@@ -288,6 +291,7 @@ TEST_F(DiskFormatRunTest, AStartCancelledBeforeItLeftIsNeverSent)
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return HeldStarts("DVR-G") > held; }));
     pCalls->Running()->Cancel();
     ASSERT_TRUE(ended());
+    EXPECT_TRUE(outcome->disksTouched) << "the held start may still format its disk";
 
     outcome.reset();
     pRun->Start({{1, 1}});
@@ -296,6 +300,7 @@ TEST_F(DiskFormatRunTest, AStartCancelledBeforeItLeftIsNeverSent)
     ASSERT_TRUE(ended());
     EXPECT_EQ(outcome->ended, DeviceCallEnd::Cancelled);
     EXPECT_EQ(outcome->unanswered, -1);
+    EXPECT_FALSE(outcome->disksTouched) << "nothing changed: no table to read again";
     EXPECT_EQ(outcome->notFormatted, (std::vector<int>{1}));
     const QString text = CDiskFormatRun::UnansweredText(*outcome);
     EXPECT_FALSE(text.contains("may still")) << text.toStdString();

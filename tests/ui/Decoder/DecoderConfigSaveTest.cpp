@@ -6,7 +6,9 @@
 #include "ui/Public/ChaseDialog.h"
 
 #include "ui/Decoder/DecoderConfig.h"
+#include "ui/NetworkSettings/NTPSettings.h"
 #include "ui_DecodeWndConfig.h"
+#include "ui_DlgNTPSettings.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
@@ -462,6 +464,107 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
         20000));
     EXPECT_EQ(StoredPorts(false).ports[0], outputs.ports[0])
         << "the alarm output after the cancelled record reached the decoder";
+}
+
+// A save held at its first record and cancelled: the edits of the pages after it (the NTP
+// server's port set in its dialog, the gateway, an alarm input's name, a user removed, the
+// serial port's parity) never reach the decoder, stay in the dialog, and the next save sends
+// them (with the General page again: the decoder keeps its read copies until a write
+// succeeds).
+TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
+{
+    ASSERT_NE(Open(), nullptr);
+    for (Logic::Page page : {Logic::PageGeneral, Logic::PageNetwork, Logic::PageAlarm,
+                             Logic::PageUser, Logic::PageOther})
+        ASSERT_TRUE(Visit(page));
+    Ui::DecodeWndConfig& ui = Form();
+    const auto network = Stored<1956>(DeviceRecord::Network);
+    const auto inputs = StoredPorts(true);
+    const auto users = Stored<25348>(DeviceRecord::Users);
+    const auto rs232 = Stored<492>(DeviceRecord::RS232);
+    const auto ntpStored = Stored<80>(DeviceRecord::NTP);
+    ui.m_plineEdit_DeviceName->setText("Wall Kept");
+    {
+        CModalDriver driver([](QWidget* pModal) {
+            auto* pNtp = qobject_cast<CNTPSettings*>(pModal);
+            if (pNtp == nullptr)
+                return false;
+            pNtp->Form().m_pcheckBox_Enable->setChecked(true);
+            pNtp->Form().m_plineEdit_Port->setText("1123");
+            pNtp->SlotSettings();
+            return true;
+        });
+        ui.pNTPBtn->click();
+    }
+    const ConfigBlock<80> ntp = m_pDialog->Logic().Blocks().ntp.work;
+    ASSERT_EQ(Vantic::ConfigRecord::U16(ntp.data(), Vantic::NtpRecord::kPort), 1123);
+    ui.m_plineEdit_Gateway->setText("127.0.0.2");
+    ui.m_plineEdit_AlarmInName->setText("Gate");
+    ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+    ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->model()->index(1, 0));
+    {
+        CModalDriver driver(Answer(true));
+        ui.m_pUserRemoveBtn->click();
+        ASSERT_TRUE(WaitUntil([&] { return ui.m_pUserTreeView->GetRowCount() == 1; }, 5000));
+    }
+    Choose(ui.m_pcomboBox_Parity, 1);
+
+    const auto writes = [] {
+        int sent = 0;
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String("DEC-28"))
+                continue;
+            const QJsonObject calls = status.value("calls").toObject();
+            for (auto it = calls.begin(); it != calls.end(); ++it) {
+                if (it.key().startsWith("set:") && it.key().count(':') == 1)
+                    sent += it.value().toInt();
+            }
+        }
+        return sent;
+    };
+    const int held = Calls("held:set:1101");
+    const int before = writes();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", true));
+    HideNotices();
+    m_pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("held:set:1101") > held; }, 20000));
+    m_pDialog->Calls().Running()->Cancel();
+    const auto page = [&](Logic::Page row) { return ui.m_pListWidget->item(row)->text(); };
+    EXPECT_EQ(NoticeText().toStdString(),
+              ("Wall " + page(Logic::PageGeneral)
+               + ": Cancelled before the device answered. The change may still take effect. "
+                 "Not sent: "
+               + QStringList{page(Logic::PageNetwork), page(Logic::PageAlarm),
+                             page(Logic::PageUser), page(Logic::PageOther)}
+                     .join(", ")
+               + ".")
+                  .toStdString());
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", false));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !m_pDialog->Calls().HasAbandonedWork()
+                   && CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    EXPECT_EQ(writes(), before + 1) << "more than the held record reached the decoder";
+    EXPECT_EQ(Stored<1956>(DeviceRecord::Network), network);
+    EXPECT_EQ(Stored<80>(DeviceRecord::NTP), ntpStored);
+
+    // Every edit is still there, and the next save sends it.
+    EXPECT_EQ(m_pDialog->Logic().Blocks().ntp.work, ntp);
+    EXPECT_EQ(ui.m_plineEdit_Gateway->text(), "127.0.0.2");
+    EXPECT_EQ(ui.m_plineEdit_AlarmInName->text(), "Gate");
+    EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+    EXPECT_EQ(ui.m_pcomboBox_Parity->currentData().toInt(), 1);
+    CModalDriver driver(Answer(false));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Stored<80>(DeviceRecord::NTP), ntp);
+    ExpectChangedWithin(network, Stored<1956>(DeviceRecord::Network), {1552 + 8});
+    ExpectChangedWithin(inputs.ports[0], StoredPorts(true).ports[0], Range(4, 32));
+    ExpectChangedWithin(users, Stored<25348>(DeviceRecord::Users), Range(4 + 792, 792));
+    ExpectChangedWithin(rs232, Stored<492>(DeviceRecord::RS232), {10});
 }
 
 // Closing with changes asks first; a refused value keeps the dialog open on its page, and

@@ -1,5 +1,6 @@
 // The decoder's remote configuration: opening from the list page, the pages offered by
-// the decoder's type, and the reads of each page's first visit.
+// the decoder's type, the reads of each page's first visit, and a dialog opened again behind
+// a write an earlier one left with the decoder.
 #include "DecoderFixture.h"
 
 #include "ui/Decoder/DecodeDevManage.h"
@@ -10,7 +11,10 @@
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
 #include "ui_AlarmAction.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
+#include "ui/Public/WarningDlg.h"
 
 #include <devlink/Devlink.h>
 
@@ -43,6 +47,17 @@ protected:
         page.OnConfigbtn_clicked();
         Settle(&page);
         return opened;
+    }
+    // Answers every question box: Confirm or Cancel.
+    static CModalDriver::Handler Answer(bool confirm)
+    {
+        return [confirm](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
     }
     static bool Hidden(CDecoderConfig& dialog, CDecoderConfigLogic::Page page)
     {
@@ -208,6 +223,75 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
     EXPECT_TRUE(cameras.contains("IP Camera 01")) << cameras.join(", ").toStdString();
     EXPECT_TRUE(cameras.contains("IP Camera 03")) << cameras.join(", ").toStdString();
     EXPECT_FALSE(cameras.contains("IP Camera 02"));
+}
+
+// A rename held by the decoder and cancelled on the busy view of the close's save: the dialog
+// closes (as after any close-save), and the one the list opens again waits for the held
+// write, shows the name the decoder took, and a later save of another field keeps it.
+TEST_F(DecoderConfigTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
+{
+    const CHandle<CDecoder> hDecoder = ListDecoder("Wall");
+    CDecodeDevManage page(m_ui);
+    const auto visitGeneral = [](CDecoderConfig& dialog) {
+        dialog.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        return WaitUntil([&] { return !dialog.IsBusy(); }, 30000);
+    };
+    const auto calls = [](const char* key) {
+        return Site().Simulator().Calls(QStringLiteral("DEC-28"), QLatin1String(key));
+    };
+    const int held = calls("held:set:1101");
+    ASSERT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        ASSERT_TRUE(visitGeneral(dialog));
+        ASSERT_NE(dialog.Form().m_plineEdit_DeviceName->text(), "Wall Left");
+        dialog.Form().m_plineEdit_DeviceName->setText("Wall Left");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", true));
+        {
+            CModalDriver questions(Answer(true));
+            dialog.OnClose();
+            ASSERT_TRUE(WaitUntil([&] { return calls("held:set:1101") > held; }, 20000));
+        }
+        ASSERT_NE(dialog.Calls().Running(), nullptr);
+        dialog.Calls().Running()->Cancel();
+        EXPECT_FALSE(dialog.isVisible());
+    }));
+
+    QString shown;
+    bool opened = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pDialog = qobject_cast<CDecoderConfig*>(pModal);
+        if (pDialog == nullptr)
+            return false;
+        opened = true;
+        EXPECT_TRUE(visitGeneral(*pDialog));
+        shown = pDialog->Form().m_plineEdit_DeviceName->text();
+        pDialog->Form().m_plineEdit_DeviceNumber->setText("7");
+        {
+            CModalDriver questions(Answer(false));
+            pDialog->ClickSaveBtn();
+            EXPECT_TRUE(WaitUntil([&] { return !pDialog->IsBusy(); }, 30000));
+        }
+        pDialog->reject();
+        return true;
+    });
+    page.Form().m_pTreeView->setCurrentIndex(page.Proxy()->index(0, 0));
+    page.OnConfigbtn_clicked();
+    ASSERT_TRUE(WaitUntil([&] { return VisibleBusyView() != nullptr || opened; }, 10000));
+    EXPECT_FALSE(opened) << "the dialog read beside the held write";
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", false));
+    Settle(&page);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown.toStdString(), "Wall Left");
+    Vantic::ConfigBlock<180> stored{};
+    ASSERT_EQ(Vantic::CDeviceConfigAccess::Read(hDecoder->GetUserID(),
+                                                Vantic::DeviceRecord::DeviceParameters, -1,
+                                                stored),
+              0);
+    EXPECT_EQ(Vantic::ConfigRecord::U32(stored.data(), Vantic::DeviceParams::kDeviceNumber), 7u);
+    EXPECT_EQ(Vantic::ConfigRecord::Text(stored.data(), Vantic::DeviceParams::kName,
+                                         Vantic::DeviceParams::kNameBytes),
+              "Wall Left");
+    // The next test finds the decoder's records as the site starts them.
+    Vantic::CDeviceConfigAccess::RestoreFactorySettings(hDecoder->GetUserID());
 }
 
 } // namespace

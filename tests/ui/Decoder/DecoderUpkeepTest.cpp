@@ -329,6 +329,65 @@ TEST_F(DecoderUpkeepTest, RebootAndResetReportTheDecodersAnswer)
     EXPECT_TRUE(WaitUntil(online, 10000));
 }
 
+// An upgrade, a factory reset or a reboot the decoder holds, cancelled on its busy view: the
+// dialog says it may still take effect (no failure), and nothing of it follows once the
+// decoder answers: no progress polls, no reboot after the reset.
+TEST_F(DecoderUpkeepTest, ACancelledUpkeepMayStillTakeEffectAndNothingFollowsIt)
+{
+    std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
+    ASSERT_NE(pDialog, nullptr);
+    Ui::DecodeWndConfig& ui = pDialog->Form();
+    Choose(ui, Firmware(OwnFirmware(0)));
+    struct Case
+    {
+        const char* key;
+        QPushButton* pButton;
+    };
+    // The reboot last: the decoder restarts once it takes it.
+    const Case cases[] = {{"upgrade", ui.m_ppushButton_Update},
+                          {"restore", ui.m_pDefaultBtn},
+                          {"reboot", ui.m_pRebootBtn}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int held = Calls("DEC-28", (std::string("held:") + c.key).c_str());
+        const int sent = Calls("DEC-28", c.key);
+        const int reboots = Calls("DEC-28", "reboot");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", c.key, true));
+        const int before = m_pEvents->rowCount();
+        {
+            CModalDriver driver(Answer(true));
+            c.pButton->click();
+            ASSERT_TRUE(WaitUntil(
+                [&] { return Calls("DEC-28", (std::string("held:") + c.key).c_str()) > held; },
+                10000));
+        }
+        ASSERT_NE(pDialog->Calls().Running(), nullptr);
+        pDialog->Calls().Running()->Cancel();
+        EXPECT_EQ(LastEvent(before),
+                  "Wall Cancelled before the device answered. The change may still take effect.");
+        // Questions after the held one would be answered yes: none may come.
+        CModalDriver driver(Answer(true));
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", c.key, false));
+        ASSERT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; },
+                              20000));
+        Settle(pDialog.get());
+        EXPECT_EQ(Calls("DEC-28", c.key), sent + 1) << "more of it reached the decoder";
+        if (std::string(c.key) != "reboot")
+            EXPECT_EQ(Calls("DEC-28", "reboot"), reboots);
+        EXPECT_FALSE(pDialog->Upkeep().IsUpgrading());
+        EXPECT_TRUE(ui.m_ppushButton_Update->isEnabled());
+    }
+    const auto online = [] {
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            if (entry.toObject().value("name").toString() == QLatin1String("DEC-28"))
+                return entry.toObject().value("online").toBool();
+        }
+        return false;
+    };
+    WaitUntil([&] { return !online(); }, 3000);
+    EXPECT_TRUE(WaitUntil(online, 10000));
+}
+
 // The window keeps painting while the decoder holds a reboot.
 TEST_F(DecoderUpkeepTest, AStalledRebootKeepsTheDialogPainting)
 {

@@ -250,8 +250,9 @@ TEST_F(BackupTest, AStartTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
     EXPECT_FALSE(dialog.IsWaiting());
     EXPECT_FALSE(dialog.IsRunning());
     EXPECT_TRUE(f.m_pStartBtn->isEnabled());
-    EXPECT_EQ(*notices, QStringList({"Failed to backup files! "
-                                     + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
+    // No refusal: the device may still start it, and the backup it starts is stopped then.
+    EXPECT_EQ(*notices,
+              QStringList({CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)}));
     Site().Simulator().SetCommandStalled("DVR-H", "backup", false);
 }
 

@@ -23,6 +23,9 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <tuple>
+
 using namespace VanticTest;
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -36,7 +39,7 @@ protected:
     std::unique_ptr<tagDeviceConfigData> ReadPage(int userID, void (*read)(int, tagDeviceConfigData&))
     {
         auto pData = std::make_unique<tagDeviceConfigData>(Types());
-        EXPECT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+        EXPECT_EQ(CDeviceConfigReader::ReadOpening(userID, *pData), 0);
         read(userID, *pData);
         return pData;
     }
@@ -79,7 +82,7 @@ TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutpu
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
     auto pData = std::make_unique<tagDeviceConfigData>(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, *pData), 0);
     CDeviceConfigReader::ReadAlarm(userID, *pData);
     SetU32(pData->alarmOut[0].W(), AlarmOutBlock::kDelay, 5);
     SetU32(pData->alarmOut[1].W(), AlarmOutBlock::kDelay, 6);
@@ -100,7 +103,7 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     const int userID = LoginSite("NVR-C");
     ASSERT_GE(userID, 0);
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     SetU8(data.ipParams.W(), IPParams::kAnalogEnable, 7);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NO_RIGHT, 1));
     EXPECT_FALSE(CDeviceConfigReader::RereadIPChannels(userID, data));
@@ -172,7 +175,7 @@ TEST_F(DeviceConfigLogicTest, ARefusedChannelSaveKeepsTheEditsForTheNextTry)
     const int userID = LoginSite("NVR-C");
     ASSERT_GE(userID, 0);
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     // The first camera moves to another port.
     SetU16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort, 8123);
     const auto edited = data.ipParams.work;
@@ -231,7 +234,7 @@ TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamer
     ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NOT_SUPPORTED, -1));
     tagDeviceConfigData data(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, data), 0);
     EXPECT_FALSE(data.ipParamsRead);
     ASSERT_TRUE(data.ipParamsV31Read);
     QStringList rows;
@@ -243,10 +246,83 @@ TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamer
     Site().Simulator().ClearFaults("NVR-C");
     const int reads = Calls("NVR-C", "get:1060");
     tagDeviceConfigData newer(Types());
-    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, newer));
+    ASSERT_EQ(CDeviceConfigReader::ReadOpening(userID, newer), 0);
     EXPECT_TRUE(newer.ipParamsRead);
     EXPECT_FALSE(newer.ipParamsV31Read);
     EXPECT_EQ(Calls("NVR-C", "get:1060"), reads);
+}
+
+// A page read again beside the operator's edits (after a save whose end was unknown): every
+// record the device answered gives only its as-read copy, the working copy the operator
+// edited (in the page or a service dialog) stays; read to show what the device holds (after
+// a reset), both copies are the device's.
+TEST_F(DeviceConfigLogicTest, APageReadAgainBesideTheEditsReplacesOnlyTheCopiesAsRead)
+{
+    struct Record
+    {
+        const char* name;
+        ConfigPage page;
+        // The record's working copy, its copy as read and whether it was read.
+        std::function<std::tuple<std::uint8_t*, std::uint8_t*, bool*>(tagDeviceConfigData&)>
+            copies;
+    };
+    const auto pairOf = [](auto member) {
+        return [member](tagDeviceConfigData& data) {
+            auto& pair = member(data);
+            return std::make_tuple(pair.work.data(), pair.read.data(), &pair.valid);
+        };
+    };
+    using D = tagDeviceConfigData;
+    const Record records[] = {
+        {"device parameters", PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.deviceParams; })},
+        {"scale", PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.scale; })},
+        {"IP channels", PAGE_CHANNELS, pairOf([](D& d) -> auto& { return d.ipParams; })},
+        {"network", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.net; })},
+        {"PPPoE", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.pppoe; })},
+        {"e-mail", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.email; })},
+        {"NTP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ntp; })},
+        {"DDNS", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ddns; })},
+        {"FTP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ftp; })},
+        {"UPnP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.upnp; })},
+        {"alarm input", PAGE_ALARM, pairOf([](D& d) -> auto& { return d.alarmIn[3]; })},
+        {"alarm input schedule", PAGE_ALARM,
+         pairOf([](D& d) -> auto& { return d.alarmInHoliday[3]; })},
+        {"users", PAGE_USER, pairOf([](D& d) -> auto& { return d.users; })},
+        {"network disks", PAGE_HDD, pairOf([](D& d) -> auto& { return d.netDisks; })},
+        {"disk groups", PAGE_HDD, pairOf([](D& d) -> auto& { return d.diskGroups; })},
+        {"quota", PAGE_HDD, pairOf([](D& d) -> auto& { return d.quotas[5]; })},
+        {"exceptions", PAGE_EXCEPTION, pairOf([](D& d) -> auto& { return d.exceptions; })},
+    };
+    struct Read
+    {
+        PageCopies copies;
+        bool answered; // the device gave the record at the read
+        std::uint8_t work;
+        std::uint8_t read;
+    };
+    const Read reads[] = {
+        {PageCopies::AsReadOnly, true, 0xE1, 0x0D},
+        {PageCopies::AsReadOnly, false, 0xE1, 0x01},
+        {PageCopies::Both, true, 0x0D, 0x0D},
+    };
+    for (const Record& r : records) {
+        SCOPED_TRACE(r.name);
+        for (const Read& read : reads) {
+            tagDeviceConfigData dialog(Types());
+            tagDeviceConfigData device(Types());
+            auto [edited, asRead, wasRead] = r.copies(dialog);
+            *wasRead = true;
+            edited[0] = 0xE1; // the operator's edit
+            asRead[0] = 0x01;
+            auto [held, heldRead, answered] = r.copies(device);
+            *answered = read.answered;
+            held[0] = 0x0D; // what the device holds
+            heldRead[0] = 0x0D;
+            TakePageReadAgain(dialog, device, r.page, read.copies);
+            EXPECT_EQ(edited[0], read.work) << int(read.copies) << read.answered;
+            EXPECT_EQ(asRead[0], read.read) << int(read.copies) << read.answered;
+        }
+    }
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)

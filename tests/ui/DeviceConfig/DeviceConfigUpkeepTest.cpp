@@ -369,8 +369,26 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     VisibleBusyView()->reject();
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first(), "Login failed!");
+    EXPECT_EQ(events.first(), "Login failed! Cancelled.");
     Site().Simulator().SetCommandStalled("IPC-E", "get:1100", false);
+}
+
+// A device that refuses the first read is named with its reason, as the other device errors
+// are, not with "Login failed!" alone.
+TEST_F(DeviceConfigUpkeepTest, AnOpeningTheDeviceRefusesSaysWhy)
+{
+    const int userID = LoginSite("IPC-E");
+    ASSERT_GE(userID, 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:1100", 23, 1));
+    QWidget window;
+    window.show();
+    const int eventsBefore = m_pEvents->rowCount();
+    CDeviceConfig::Open(m_ui, userID, &window);
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events.first().startsWith("Login failed! Error code is 23. ("))
+        << events.first().toStdString();
+    EXPECT_EQ(window.findChild<CDeviceConfig*>(), nullptr);
 }
 
 TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialogSaves)

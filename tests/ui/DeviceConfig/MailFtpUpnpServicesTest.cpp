@@ -145,6 +145,34 @@ TEST_F(MailFtpUpnpServicesTest, EmailTestReportsTheDevicesVerdictAndPutsTheBlock
     }));
 }
 
+// The device holds the tested settings and the wait for the test's start ends: no failure,
+// the test never starts once the settings land, and the settings the device held go back.
+TEST_F(MailFtpUpnpServicesTest, AnEmailTestWhoseStartWasGivenUpOnNeverRunsAndPutsTheBlockBack)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    const EmailBlock before = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+    const auto notices = CollectNotices();
+    const int tests = Calls("DVR-H", "emailtest");
+    const int writes = Calls("DVR-H", "set:1013");
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pDialog->Form().pEmailBtn, [&](CEmailSettings& dialog) {
+        CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1013", true));
+        dialog.Form().m_plineEdit_SMTP->setText("smtp.tested.example");
+        dialog.Form().m_pTestBtn->click();
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsTesting(); }, 15000));
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1013", false));
+        dialog.CancelButton()->click();
+    }));
+    EXPECT_EQ(notices->join("|").toStdString(),
+              "The device did not answer. The change may still take effect.");
+    // Put back once the start came back, nobody waiting for it any more.
+    EXPECT_TRUE(WaitUntil([&] { return Calls("DVR-H", "set:1013") == writes + 2; }, 20000))
+        << "the tested settings, then those the device held";
+    EXPECT_EQ(Stored<EmailRecord::kBytes>(DeviceRecord::Email), before);
+    EXPECT_EQ(Calls("DVR-H", "emailtest"), tests) << "no test started after the end";
+}
+
 TEST_F(MailFtpUpnpServicesTest, ClosingMidTestStopsItAndPutsBackTheBlockAsRead)
 {
     CDeviceConfig* pDialog = OpenNetwork();

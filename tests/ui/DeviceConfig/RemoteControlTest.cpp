@@ -169,8 +169,8 @@ TEST_F(RemoteControlTest, AnArmTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
         },
         &boxes);
     Site().Simulator().SetCommandStalled("IPC-E", "remote:3205", false);
-    EXPECT_EQ(boxes, QStringList({"Remote control arm failed! "
-                                  + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
+    // No refusal: the device may still arm.
+    EXPECT_EQ(boxes, QStringList({CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)}));
 }
 
 } // namespace RemoteControlSuite

@@ -19,7 +19,10 @@
 #include "ui_DlgWifiSelect.h"
 #include "ui_DlgWifiSettings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -194,8 +197,18 @@ TEST_F(WirelessServicesTest, WifiUploadsRunBesideTheOpenDialogAndHoldItsClosing)
         << notices->join("|").toStdString();
 }
 
-TEST_F(WirelessServicesTest, WifiPinUpdateTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+// The dialog's own writes (a new PIN, a WPS connection, a certificate upload) whose wait
+// ends before the device answered: no failure, the change may still take effect.
+TEST_F(WirelessServicesTest, WifiWritesTheDeviceNeverAnswersEndAtTheTimeOutAndMayStillTakeEffect)
 {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("ca.pem");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    }
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
@@ -204,16 +217,46 @@ TEST_F(WirelessServicesTest, WifiPinUpdateTheDeviceNeverAnswersEndsAtTheTimeOutA
         Ui_DlgWifiSettings& g = dialog.Form();
         CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
         g.m_pcheckBox_WPS->setChecked(true);
-        ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", true));
-        g.m_pBtnUpdate->click();
-        EXPECT_FALSE(g.m_pBtnUpdate->isEnabled());
-        EXPECT_TRUE(WaitUntil([&] { return g.m_pBtnUpdate->isEnabled(); }, 15000));
-        SaveScreenShot(&dialog, "WifiPinUpdateTimedOut");
-        Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", false);
+        struct Case
+        {
+            const char* name;
+            const char* key;
+            std::function<void()> send;
+            std::function<bool()> sending;
+        };
+        const Case cases[] = {
+            {"a new PIN", "remote:3223", [&] { g.m_pBtnUpdate->click(); },
+             [&] { return !g.m_pBtnUpdate->isEnabled(); }},
+            {"a WPS connection", "remote:3220",
+             [&] {
+                 g.m_pradioButton_PBC->click();
+                 g.m_pBtnSetWPS->click();
+             },
+             [&] { return !g.m_pBtnSetWPS->isEnabled(); }},
+            {"a certificate", "upload",
+             [&] {
+                 g.m_pCAPath->addItem(path);
+                 g.m_pCAPath->setCurrentIndex(g.m_pCAPath->count() - 1);
+                 g.m_pBtnCAUpload->click();
+             },
+             [] { return false; }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            notices->clear();
+            ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", c.key, true));
+            c.send();
+            EXPECT_TRUE(WaitUntil([&] { return !notices->isEmpty() && !c.sending(); }, 15000));
+            SaveScreenShot(&dialog, "WifiWriteTimedOut");
+            Site().Simulator().SetCommandStalled("IPC-E", c.key, false);
+            EXPECT_EQ(*notices,
+                      QStringList({CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)}));
+            EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; },
+                                  20000));
+        }
+        EXPECT_FALSE(dialog.IsAnyUploadRunning()) << "the late upload was closed";
         dialog.CancelButton()->click();
     }));
-    EXPECT_EQ(*notices, QStringList({"Update device Pin code failed. "
-                                     + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
 }
 
 TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeavesItPainting)

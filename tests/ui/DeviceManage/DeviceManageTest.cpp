@@ -333,6 +333,62 @@ TEST_F(DeviceManagePageTest, AlarmOutputsNeedTheDeviceParameterRight)
     DLK_Logout_V30(probe);
 }
 
+// The list open, the device logs out and in again under another login (a restart, a dropped
+// link): a switch still reaches it. A switch the device holds when the list closes is the
+// last of the list's that goes; the one asked after it never leaves.
+TEST_F(DeviceManagePageTest, TheAlarmOutputsFollowTheDevicesLoginAndStopWhenTheListCloses)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Relays", "DVR-1");
+    CDeviceManage page(m_ui);
+    Select(page, {0});
+    DLK_DEVICEINFO_V30 info{};
+    const int probe = DLK_Login_V30("127.0.0.1", Port("DVR-1"), "admin", "12345", &info);
+    ASSERT_GE(probe, 0);
+    const auto state = [probe](int output) {
+        std::array<std::uint8_t, 96> states{};
+        EXPECT_TRUE(DLK_GetAlarmOut_V30(probe, states.data()));
+        return int(states[std::size_t(output)]);
+    };
+    ASSERT_EQ(state(0), 0);
+    ASSERT_EQ(state(1), 0);
+    const auto held = [] { return Site().Simulator().Calls("DVR-1", "held:alarmout:set"); };
+    const int heldBefore = held();
+    int switchesHeld = 0;
+    bool closed = false;
+    // Closes the message boxes the list opens (the other driver is busy in its handler).
+    CModalDriver boxes;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pOut = qobject_cast<CAlarmOut*>(pModal);
+        if (pOut == nullptr)
+            return false;
+        const int before = hDevice->GetUserID();
+        hDevice->Logout();
+        EXPECT_TRUE(WaitUntil([&] { return hDevice->Login(); }, 20000));
+        EXPECT_NE(hDevice->GetUserID(), before);
+        pOut->Model()->item(0)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(WaitUntil([&] { return state(0) == 1; }, 20000)) << "under the new login";
+
+        EXPECT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "alarmout:set", true));
+        switchesHeld = Site().Simulator().Calls("DVR-1", "alarmout:set");
+        pOut->Model()->item(0)->setCheckState(Qt::Unchecked);
+        pOut->Model()->item(1)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(WaitUntil([&] { return held() > heldBefore; }, 20000));
+        pOut->close();
+        closed = true;
+        return true;
+    });
+    page.OnShowAlarmOut();
+    ASSERT_TRUE(WaitUntil([&] { return closed; }, 30000));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "alarmout:set", false));
+    Settle(&page);
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+    EXPECT_EQ(Site().Simulator().Calls("DVR-1", "alarmout:set"), switchesHeld + 1);
+    EXPECT_EQ(state(0), 0) << "the held switch landed";
+    EXPECT_EQ(state(1), 0) << "the switch after it never left";
+    DLK_Logout_V30(probe);
+}
+
 } // namespace
 
 TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyDialog)

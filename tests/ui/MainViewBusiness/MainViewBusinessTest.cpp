@@ -7,18 +7,26 @@
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "support/SmallDisk.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -113,6 +121,83 @@ TEST_F(MainViewBusinessTest, AFailedSnapshotSaysSoWithTheReason)
     pPreview->StopPreview();
     for (const tagOperationLogData& row : WrittenRows())
         EXPECT_NE(row.LogType, 204) << row.Content;
+}
+
+// The disk fills between the press and the picture: no picture is left and the operator
+// reads that the disk is full, as for a clip, not a file error's number.
+TEST_F(MainViewBusinessTest, ASnapshotThatFindsTheDiskFullSaysSo)
+{
+    VanticTest::CSmallDisk disk(128);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const QString name = QString::fromUtf8(hStream->GetStreamInfo().Name);
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    {
+        QFile filler(disk.FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    // The player control is busy while the press finds room and the disk then fills.
+    std::atomic<bool> release{false};
+    control.Run([&release] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    bool heard = false;
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent,
+                                  [&](const QString&) { heard = true; }));
+    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    ASSERT_TRUE(pParam->SetCaptureFile(disk.FilePath("capture").toStdString()));
+    release = true;
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toStdString(),
+              (name + " Snapshot failed. The space of hard drive is not enough.").toStdString());
+    EXPECT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
+    pPreview->StopPreview();
+}
+
+// A snapshot and a clock setting that finish after the user changed are logged under the
+// user who asked for them.
+TEST_F(MainViewBusinessTest, RowsOfActionsThatEndAfterAUserSwitchNameTheUserWhoAsked)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const int rootLsh = m_pSuper->GetUserInfo()->LSH;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    bool taken = false;
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent,
+                                  [&](const QString&) { taken = true; }));
+    std::optional<bool> synced;
+    ASSERT_TRUE(g_SyncDeviceTime(Ui(), &m_parent, hStream, &m_parent,
+                                 [&](bool ok) { synced = ok; }));
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return taken && synced.has_value(); }, 60000));
+    ASSERT_TRUE(*synced);
+    pPreview->StopPreview();
+    std::map<int, int> users;
+    for (const tagOperationLogData& row : WrittenRows())
+        users[row.LogType] = row.CurrentUserLSH;
+    for (int code : {204, 500}) {
+        ASSERT_EQ(users.count(code), 1u) << code;
+        EXPECT_EQ(users[code], rootLsh) << code;
+    }
 }
 
 TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)

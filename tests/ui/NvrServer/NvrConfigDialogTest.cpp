@@ -289,6 +289,51 @@ TEST_F(CNvrConfigDialogTest, RebootReportsTheNvrsAnswer)
     ASSERT_TRUE(WaitUntil([] { return NvrStatus().value("online").toBool(); }, 10000));
 }
 
+// A factory reset or a reboot the NVR holds, cancelled on its busy view: the dialog says it
+// may still take effect (no failure), and no reboot follows the reset once the NVR answers.
+TEST_F(CNvrConfigDialogTest, ACancelledResetOrRebootMayStillTakeEffectAndNothingFollowsIt)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    // The reboot last: the NVR restarts once it takes it.
+    for (const char* key : {"restore", "reboot"}) {
+        SCOPED_TRACE(key);
+        const std::string heldKey = std::string("held:") + key;
+        const int held = Calls(heldKey.c_str());
+        const int sent = Calls(key);
+        const int reboots = Calls("reboot");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, key, true));
+        const int before = m_pEvents->rowCount();
+        {
+            CModalDriver driver(Answer(true));
+            std::string(key) == "reboot" ? pDialog->RebootDevice() : pDialog->ResetDevice();
+            ASSERT_TRUE(WaitUntil([&] { return Calls(heldKey.c_str()) > held; }, 10000));
+        }
+        ASSERT_NE(pDialog->Calls().Running(), nullptr);
+        pDialog->Calls().Running()->Cancel();
+        const QStringList events = EventTexts(before + 1);
+        ASSERT_GT(events.size(), before);
+        EXPECT_EQ(events.first().toStdString(),
+                  "NVRS-1 Cancelled before the device answered. The change may still take "
+                  "effect.");
+        // A question after the held one would be answered yes: none may come.
+        CModalDriver driver(Answer(true));
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, key, false));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !pDialog->Calls().HasAbandonedWork()
+                       && CDeviceCallRunner::Instance().Pending() == 0;
+            },
+            20000));
+        EXPECT_EQ(Calls(key), sent + 1);
+        if (std::string(key) != "reboot")
+            EXPECT_EQ(Calls("reboot"), reboots) << "a reboot followed the cancelled reset";
+    }
+    WaitUntil([] { return !NvrStatus().value("online").toBool(); }, 3000);
+    ASSERT_TRUE(WaitUntil([] { return NvrStatus().value("online").toBool(); }, 10000));
+}
+
 TEST_F(CNvrConfigDialogTest, AStalledNvrLeavesTheWindowLiveAndCancelEndsTheWait)
 {
     CNVRConfig* pDialog = Open();
@@ -334,6 +379,17 @@ TEST_F(CNvrConfigDialogTest, TheOpenerShowsTheDialogForAListedNvrAndSaysWhenItCa
 
     OpenNvrConfigDialog(m_ui, 987654, &page);
     EXPECT_TRUE(EventTexts(1).join("\n").contains("Login failed!"));
+
+    // An NVR that refuses the opening read is named with its reason.
+    ASSERT_TRUE(Site().Simulator().SetFault("NVRS-1", "get:1100", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetFault("NVRS-1", "get:100", 23, 1));
+    const int before = m_pEvents->rowCount();
+    OpenNvrConfigDialog(m_ui, m_hNvr->GetNVRInfo()->LSH, &page);
+    const QStringList events = EventTexts(before + 1);
+    ASSERT_GT(events.size(), before);
+    EXPECT_TRUE(events.first().startsWith("Login failed! Error code is 23. ("))
+        << events.join("\n").toStdString();
+    EXPECT_EQ(page.findChild<CNVRConfig*>(), nullptr);
 }
 
 // The NVR page's Config opens the dialog of its current row.

@@ -147,6 +147,50 @@ TEST_F(CNvrConfigHDDTest, CancelOfATwoDiskFormatLeavesTheSecondDiskUntouched)
         << events.toStdString();
 }
 
+// A format that waits behind a save the NVR holds and is cancelled before its turn never
+// left: nothing changed, so the disks are not read again and no second wait follows.
+TEST_F(CNvrConfigHDDTest, AFormatThatNeverLeftReadsNoDisksAgain)
+{
+    CNVRConfig* pDialog = OpenOnDisks();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+    pDialog->Form().m_plineEdit_DeviceName->setText("Disks");
+    const int held = Calls("held:set:1101");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", true));
+    pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("held:set:1101") > held; }, 20000));
+    pDialog->Calls().Running()->Cancel();
+    ASSERT_TRUE(Visit(NVR_PAGE_HDD));
+    Check(0);
+
+    const int starts = Calls("format");
+    const int reads = Calls("get:1054");
+    const int started = pDialog->CallsStarted();
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->Form().m_pHDDFromatBtn->click();
+        ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+        VisibleBusyView()->reject();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsFormatting(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pDialog->IsBusy());
+    EXPECT_EQ(VisibleBusyView(), nullptr);
+    EXPECT_EQ(pDialog->CallsStarted(), started + 1) << "the disks were asked for again";
+
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !pDialog->Calls().HasAbandonedWork()
+                   && CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    EXPECT_EQ(Calls("format"), starts);
+    EXPECT_EQ(Calls("get:1054"), reads);
+    EXPECT_TRUE(pDialog->Form().m_pHDDFromatBtn->isEnabled());
+}
+
 TEST_F(CNvrConfigHDDTest, MissingPrivilegeStopsTheRunAtOnce)
 {
     CNVRConfig* pDialog = OpenOnDisks();

@@ -7,6 +7,7 @@
 
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/IntSpinBox.h"
 #include "ui/Public/PushButton.h"
@@ -417,4 +418,67 @@ TEST_F(PTZPresetPatrolTest, ModifyingAPointAsksAgainUntilCompleteAndRewritesItIn
     EXPECT_TRUE(NoticeText().contains("Speed can't be empty.")) << NoticeText().toStdString();
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Patrol()->GetItemText(1, 2), "Preset 8");
+}
+
+// A preset or patrol write the camera holds past the panel's time-out (made short here):
+// the panel says it may still take effect, and nothing more of it reaches the camera, not
+// the rest of a patrol point built step by step; the tables keep what the camera holds.
+TEST_F(PTZPresetPatrolTest, AWriteTheCameraHoldsEndsAtTheTimeOutAndSendsNothingMore)
+{
+    struct Case
+    {
+        const char* name;
+        int route; // 0: the preset tab
+        std::function<void()> act;
+        Command held;
+    };
+    const Case cases[] = {
+        {"setting a preset", 0,
+         [&] {
+             SelectPreset(9);
+             m_panel->OnSavePresetData("Dock", QPoint());
+         },
+         {PTZ_PRESET_SET, 9, 0, 0}},
+        {"adding a patrol point", 5,
+         [&] { WithModal(PointAnswer(6, 7, 9), [&] { ClickPatrolButton(4); }); },
+         {PTZ_CRUISE_ADD_BEGIN, 5, 5, 6}},
+        {"modifying a patrol point", 6,
+         [&] {
+             WithModal(PointAnswer(8, 12, 20),
+                       [&] { m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(1, 2)); });
+         },
+         {PTZ_CRUISE_PRESET, 6, 2, 8}},
+    };
+    const VanticTest::CLongDeviceReplies replies;
+    const QString camera = QString::fromUtf8(m_hStream->GetStreamInfo().Name);
+    QStringList notices;
+    QObject context;
+    QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     &context, [&notices](const QString& text) { notices << text; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.route > 0)
+            ShowPatrolTab(c.route);
+        Settle();
+        const int rows = Patrol()->RowCount();
+        const QString patrolPreset = Patrol()->GetItemText(1, 2);
+        m_panel->GetPTZTarget()->SetTimeoutMs(1000);
+        notices.clear();
+        Mark();
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", true));
+        c.act();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !notices.isEmpty(); }, 20000));
+        EXPECT_EQ(notices.join('|').toStdString(),
+                  (camera + " The device did not answer. The change may still take effect.")
+                      .toStdString());
+        m_panel->GetPTZTarget()->SetTimeoutMs(kScreenCallTimeoutMs);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", false));
+        Settle();
+        EXPECT_EQ(Sent(), std::vector<Command>{c.held});
+        EXPECT_EQ(m_panel->GetPresetTable()->GetItemText(8, 1), "Preset 9");
+        if (c.route > 0) {
+            EXPECT_EQ(Patrol()->RowCount(), rows);
+            EXPECT_EQ(Patrol()->GetItemText(1, 2), patrolPreset);
+        }
+    }
 }

@@ -328,6 +328,36 @@ TEST_F(PlaybackPageTest, AUserSwitchTakesTheLastUsersSearchAway)
     EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
 }
 
+// The calendar's recording days are the last user's too: a user switch clears them, and a
+// check that was still on its way for that user marks nothing when it answers.
+TEST_F(PlaybackPageTest, AUserSwitchTakesTheLastUsersRecordingDaysAway)
+{
+    const QModelIndexList cameras = AddCameras(2);
+    CCalendarWidget* pCalendar = m_pPage->Form().m_pCalendarWidget;
+    const QDate day = Yesterday();
+    m_pPage->Form().m_pPlayBackTreeView->setCurrentIndex(cameras[0]);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pCalendar->IsDateMarked(day);
+    }, 30000));
+
+    m_pPage->OnUserLogout();
+    m_pPage->UpdateRight();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pCalendar->IsDateMarked(day));
+
+    // The next check waits on the device while the user changes.
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), true);
+    m_pPage->Form().m_pPlayBackTreeView->setCurrentIndex(cameras[1]);
+    ASSERT_FALSE(m_pPage->IsRecordDayCheckIdle());
+    m_pPage->OnUserLogout();
+    m_pPage->UpdateRight();
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), false);
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->IsRecordDayCheckIdle(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pCalendar->IsDateMarked(day));
+}
+
 TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
 {
     Search();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -327,6 +328,51 @@ TEST_F(PlayWndToolsTest, PlaybackNeedsItsRightAndLeavesLiveModeOtherwise)
     EXPECT_FALSE(Window().IsPlaybackMode());
     EXPECT_EQ(Window().GetBottomBar()->GetMode(), CPreviewPlayBottom::LiveMode);
     EXPECT_TRUE(Window().IsPreviewing());
+}
+
+// A user switch stops the last user's preview and recording before the next user logs in;
+// the rows that come after (the preview's stop, the recorded file) name the user whose
+// preview and recording they were.
+TEST_F(PlayWndToolsTest, RowsWrittenAfterAUserSwitchNameTheUserWhoseActionItWas)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const int rootLsh = m_pSuper->GetUserInfo()->LSH;
+    const CHandle<CStream> hCamera = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_TRUE(Start(hCamera));
+    ASSERT_TRUE(Window().StartLocalRecord(hCamera));
+    // A file with a whole picture in it, so that there is one to log.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            QDirIterator files(m_mediaDir.filePath("video"), QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                if (QFileInfo(files.next()).size() > 64 * 1024)
+                    return true;
+            }
+            return false;
+        },
+        30000));
+    // As the login dialog does it: the pages stop their work, then the next user logs in,
+    // before the stops' notices have come.
+    Window().StopPreview();
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    ASSERT_TRUE(WaitStopped());
+    std::map<int, int> users;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            users.clear();
+            for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+                users[row.LogType] = row.CurrentUserLSH;
+            return users.count(OPLOG_STOP_PREVIEW_RECORD) != 0;
+        },
+        15000));
+    for (int code : {OPLOG_START_PREVIEW, OPLOG_STOP_PREVIEW, OPLOG_START_PREVIEW_RECORD,
+                     OPLOG_STOP_PREVIEW_RECORD}) {
+        ASSERT_EQ(users.count(code), 1u) << code;
+        EXPECT_EQ(users[code], rootLsh) << code;
+    }
 }
 
 TEST_F(PlayWndToolsTest, SecondTalkPressStopsTheTalkAndLogsBoth)

@@ -252,4 +252,13 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
         (i % 2 == 0 ? onB : queue).Call([] {}).OnResult([&] { ++ended; }).Start();
     }
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000));
+
+    // A call over more devices than the pool has workers: a lane held for it holds none.
+    std::vector<int> walls(48, 0);
+    std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
+    for (int& device : walls)
+        lanes.push_back(CDeviceCallLane::OfDevice(&device));
+    bool wide = false;
+    queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
 }

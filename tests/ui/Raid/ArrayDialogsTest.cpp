@@ -216,11 +216,11 @@ TEST_F(ArrayDialogsTest, VirtualDisksInTheSpacesOfAnArray)
 }
 
 // A change whose wait ends before the device answered (it holds every call) is no refusal:
-// each dialog says the device did not answer and that the change may still take effect.
+// each dialog says the device did not answer and that the change may still take effect, in
+// no failure's words.
 TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
 {
-    const QString unanswered =
-        QStringLiteral(" The device did not answer. The change may still take effect.");
+    const std::string unanswered = "The device did not answer. The change may still take effect.";
     const auto waitUnanswered = [this](QDialog& dialog, QAbstractButton* pConfirm,
                                        const CRaidMessages& messages) {
         CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
@@ -237,7 +237,7 @@ TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
         CSetSpareDlg dialog(m_contexts.Ui(), m_userID, 6, ArrayBlock(), nullptr, nullptr);
         dialog.ArrayButton(0)->setChecked(true);
         EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
-                  ("Failed to set spare disk!" + unanswered).toStdString());
+                  unanswered);
         TearDown();
     }
     {
@@ -247,7 +247,7 @@ TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
         CRebuildArrayDlg dialog(m_contexts.Ui(), m_userID, Arrays().at(0), DiskBlock(), nullptr);
         dialog.Form().m_pDiskCmb->setCurrentIndex(2);
         EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
-                  ("Failed to rebuild array!" + unanswered).toStdString());
+                  unanswered);
         TearDown();
     }
     {
@@ -261,7 +261,7 @@ TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
             f.m_pDiskList->model()->setData(f.m_pDiskList->model()->index(row, 0), Qt::Checked,
                                             Qt::CheckStateRole);
         EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
-                  ("Failed to migrate array!" + unanswered).toStdString());
+                  unanswered);
         TearDown();
     }
     {
@@ -277,7 +277,7 @@ TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
         dialog.Form().m_pNameEdit->setText(QStringLiteral("Video"));
         dialog.Form().m_pCapacityEdit->setText(QStringLiteral("50"));
         EXPECT_EQ(waitUnanswered(dialog, dialog.Form().m_pCreateBtn, dialog.Messages()).toStdString(),
-                  ("Failed to create virtual disk!" + unanswered).toStdString());
+                  unanswered);
         TearDown();
     }
 }

@@ -156,7 +156,7 @@ TEST_F(ArrayQuickConfigTest, AStartTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysS
     QTest::keyClick(pDialog.get(), Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->Messages().Shown().isEmpty(); }, 15000));
     EXPECT_EQ(pDialog->Messages().Shown(),
-              QStringList{"Failed to quick create array. " + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)});
+              QStringList{CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)});
     EXPECT_FALSE(pDialog->IsCreating());
     EXPECT_TRUE(pDialog->ConfirmButton()->isEnabled());
     m_simulator.SetStalled("RAID-1", false);

@@ -150,9 +150,9 @@ TEST_F(CreateArrayTest, AnUnansweredCreationSaysItMayStillTakeEffect)
     const bool said = WaitUntil([&] { return !pDialog->Messages().Shown().isEmpty(); }, 15000);
     m_simulator.SetStalled("RAID-1", false);
     ASSERT_TRUE(said);
+    // No refusal: the device may still create it.
     EXPECT_EQ(pDialog->Messages().Shown().last().toStdString(),
-              "Failed to create array! The device did not answer. The change may still take "
-              "effect.");
+              "The device did not answer. The change may still take effect.");
     EXPECT_TRUE(pDialog->ConfirmButton()->isEnabled());
     EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
 }

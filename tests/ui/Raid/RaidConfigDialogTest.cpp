@@ -7,6 +7,7 @@
 #include "ui/Raid/RaidMessages.h"
 #include "ui_RaidConfigDlg.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -24,6 +25,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -340,6 +343,70 @@ TEST_F(RaidConfigDialogTest, TheDialogCanGoWhileItsCreateVirtualDiskDialogIsUp)
     watch.stop();
     EXPECT_TRUE(shown.isNull()) << "the sub-dialog went with it";
     EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 10000));
+}
+
+// A change the dialog sends whose wait ends before the device answered (it holds that
+// command) is no refusal: the dialog says it may still take effect, in no failure's words,
+// and the device sees the change once.
+TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
+{
+    StartSite(RaidSite(4, kArrays));
+    CRaidConfigDlg& dialog = Open();
+    Ui_CRaidConfigDlgClass& f = dialog.Form();
+    dialog.Messages().SetAsker([](const QString&, const QString&) { return true; });
+    CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
+    QTemporaryDir folder;
+    const QString firmware = folder.filePath("adapter.qov");
+    {
+        QFile file(firmware);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(DLK_FIRMWARE_MAGIC, 8) + '\0' + "x");
+    }
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        int tab;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"non-spare", "raid:spare", 0,
+         [&] {
+             Select(f.m_pPhysicalDiskList, 2);
+             QTest::mouseClick(f.m_pSetSpareBtn, Qt::LeftButton);
+         }},
+        {"rescan", "raid:scan", 0, [&] { QTest::mouseClick(f.m_pBtnRescan, Qt::LeftButton); }},
+        {"delete array", "raid:delarray", 1,
+         [&] {
+             Select(f.m_pArrayList, 0);
+             QTest::mouseClick(f.m_pDeleteArrayBtn, Qt::LeftButton);
+         }},
+        {"auto rebuild", "set:1135", 3,
+         [&] { f.m_pAutoRebuildCheckBtn->setChecked(!f.m_pAutoRebuildCheckBtn->isChecked()); }},
+        {"adapter upgrade", "upgrade", 3,
+         [&] {
+             f.m_pUpgradeFileCmb->clear();
+             f.m_pUpgradeFileCmb->addItem(firmware);
+             QTest::mouseClick(f.m_pUpgradeBtn, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tab(c.tab);
+        const int shown = dialog.Messages().Shown().size();
+        const int sent = m_simulator.Calls("RAID-1", c.key);
+        ASSERT_TRUE(m_simulator.SetCommandStalled("RAID-1", c.key, true));
+        c.send();
+        const bool said =
+            WaitUntil([&] { return dialog.Messages().Shown().size() > shown; }, 15000);
+        ASSERT_TRUE(m_simulator.SetCommandStalled("RAID-1", c.key, false));
+        ASSERT_TRUE(said);
+        EXPECT_EQ(dialog.Messages().Shown().last().toStdString(),
+                  "The device did not answer. The change may still take effect.");
+        ASSERT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_GE(m_simulator.Calls("RAID-1", c.key), sent + 1);
+    }
 }
 
 } // namespace RaidConfigDialogTestDetail

@@ -17,6 +17,8 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <devlink/Devlink.h>
@@ -113,6 +115,39 @@ TEST_F(ConfigTransferTest, ExportThenImportThroughTheMenu)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].LogType + rows[1].LogType, 1102 + 1103);
     EXPECT_EQ(m_nDialogs, 2);
+}
+
+// The export's file dialog opens where the client's other exports go, the configured export
+// folder (made when missing), or the application folder when none is set; never in whatever
+// folder the client was started from.
+TEST_F(ConfigTransferTest, TheExportStartsInTheExportFolder)
+{
+    ASSERT_TRUE(Ui().Module<CUserMgr>()->Login("root", "rootpw"));
+    CSystemParamMgr* pParams = Ui().Module<CSystemParamMgr>();
+    pParams->Init();
+    const std::shared_ptr<void> unload(nullptr, [pParams](void*) { pParams->Fini(); });
+    CSystemParam* pParam = pParams->GetSystemParam();
+    ASSERT_NE(pParam, nullptr);
+    const QString installed = QString::fromStdString(pParam->GetParamInfo()->DeviceConfigFile);
+    CWindowTitle title(Ui(), nullptr, true);
+    const auto openedFolder = [&] {
+        QString opened;
+        m_fileDialogs.SetHandler([&opened](QFileDialog* pDialog) {
+            opened = pDialog->directory().absolutePath();
+            QMetaObject::invokeMethod(pDialog, "reject");
+        });
+        title.OnExportConfigFile();
+        return opened.toStdString();
+    };
+    EXPECT_EQ(openedFolder(), QDir(installed.isEmpty() ? m_appDir.Path() : installed)
+                                  .absolutePath()
+                                  .toStdString());
+    const QString exports = m_work.filePath("exports");
+    ASSERT_TRUE(pParam->SetDeviceConfigFile((exports + "/").toStdString()));
+    EXPECT_EQ(openedFolder(), exports.toStdString());
+    if (!installed.isEmpty())
+        ASSERT_TRUE(pParam->SetDeviceConfigFile(installed.toStdString()));
+    EXPECT_TRUE(LogRows().empty());
 }
 
 TEST_F(ConfigTransferTest, OwnDatabasesAndHostileArchivesAreRefused)

@@ -6,7 +6,11 @@
 #include "ui/Shell/SplashScreen.h"
 #include "ui/Shell/TabScene.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +79,88 @@ TEST_F(ControlPanelPageTest, ClickingSystemOptionAsksForTheSettingsAndAddsNoTab)
     pPanel->ItemClicked(pPanel->GetManagementList()->item(3));
     EXPECT_EQ(openSystem.size(), 1);
     EXPECT_EQ(pMain->GetTabScene()->GetCount(), 1);
+}
+
+namespace {
+
+// A page whose only child counts the presses and double clicks that reach it.
+class CClickCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int m_nPresses = 0;
+    int m_nDoubleClicks = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++m_nPresses; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++m_nDoubleClicks; }
+};
+
+// The double-click interval for one test.
+class CDoubleClickInterval
+{
+public:
+    explicit CDoubleClickInterval(int intervalMs)
+        : m_nSaved(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    {
+        Set(intervalMs);
+    }
+    ~CDoubleClickInterval() { Set(m_nSaved); }
+    static void Set(int intervalMs)
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalMs);
+    }
+
+private:
+    int m_nSaved = 0;
+};
+
+} // namespace
+
+// Operators double-click icons: the click that opens the page keeps opening it, and the
+// second click of the double click, which lands on the page now under the pointer, does
+// nothing there. Clicks that come later reach the page.
+TEST_F(ControlPanelPageTest, ADoubleClickOnAnIconDoesNotActOnThePageItOpens)
+{
+    CClickCounter* pTarget = nullptr;
+    m_contexts.Ui().Pages()->RegisterPageFactory(PAGE_EMAP, [&] {
+        auto* pPage = new CTestPage(m_contexts.Ui(), PAGE_EMAP);
+        auto* pLayout = new QVBoxLayout(pPage);
+        pTarget = new CClickCounter(pPage);
+        pLayout->addWidget(pTarget);
+        return pPage;
+    });
+    QWidget host;
+    host.resize(1024, 768);
+    auto* pMain = new CBaseDragFrame(m_contexts.Ui(), &host);
+    pMain->resize(1024, 768);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    CBaseDragFrame::SendOpenPage(pMain, PAGE_CONTROL_PANEL);
+    auto* pPanel = static_cast<CControlPanelFrame*>(CPageMgr::GetInstance()->FindPage(1));
+    ASSERT_NE(pPanel, nullptr);
+    QCoreApplication::processEvents();
+    QListWidget* pList = pPanel->GetOperationList();
+    QListWidgetItem* pEmap = pList->item(1);
+    ASSERT_EQ(pEmap->data(Qt::UserRole).toInt(), PAGE_EMAP);
+
+    {
+        // Long enough that the test's own clicks all come within it.
+        CDoubleClickInterval interval(60000);
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
+                          pList->visualItemRect(pEmap).center());
+        ASSERT_NE(pTarget, nullptr) << "the click opens the page";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pTarget->isVisible(); }, 5000));
+        QTest::mouseDClick(pTarget, Qt::LeftButton);
+        QTest::mouseClick(pTarget, Qt::LeftButton);
+        EXPECT_EQ(pTarget->m_nPresses, 0);
+        EXPECT_EQ(pTarget->m_nDoubleClicks, 0);
+        // Past the interval (now one millisecond), the page's clicks are its own again.
+        CDoubleClickInterval::Set(1);
+        QTest::qWait(20);
+        QTest::mouseClick(pTarget, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(pTarget->m_nPresses, 1);
+    }
 }
 
 TEST(SplashScreen, StepsShowTheirPercentageAndAClickDoesNotCloseIt)

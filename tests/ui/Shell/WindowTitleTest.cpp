@@ -82,6 +82,26 @@ TEST_F(WindowTitleTest, SizeModesFixTheWindowAndFullScreenRestoresTheLastSize)
     EXPECT_EQ(window.size(), QSize(1024, 768));
 }
 
+// Back from the title bar's full screen, the window stands where it stood before.
+TEST_F(WindowTitleTest, LeavingFullScreenPutsTheWindowBackWhereItStood)
+{
+    QWidget window;
+    CWindowTitle title(m_contexts.Ui(), &window, true);
+    FakeLargeScreen(title);
+    title.OnShowSize(CWindowTitle::SIZE_1024);
+    window.move(140, 90);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint stood = window.pos();
+    title.ChaneMaxSizeOrRestore();
+    ASSERT_TRUE(window.isFullScreen());
+    title.ChaneMaxSizeOrRestore();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == stood; }, 5000))
+        << window.pos().x() << "," << window.pos().y();
+    EXPECT_EQ(window.size(), QSize(1024, 768));
+}
+
 TEST(WindowTitle, SizeTogglesNeedAScreenOf1024By768)
 {
     EXPECT_TRUE(CWindowTitle::IsScreenLargeEnough(QSize(1024, 768)));

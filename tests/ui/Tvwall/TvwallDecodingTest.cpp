@@ -2,6 +2,8 @@
 #include "TvwallPageFixture.h"
 
 #include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/Decoder/DecoderConfig.h"
+#include "ui_DecodeWndConfig.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -431,4 +433,132 @@ TEST_F(TvwallDecodingTest, ASaveCancelledBeforeItsTurnSendsNothing)
     ASSERT_TRUE(VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
     EXPECT_EQ(Calls("DEC-A", VanticTest::kDisplayConfigSet), writes);
     EXPECT_EQ(Record()->GetWindowCount(), 1);
+}
+
+// Work that another screen left with DEC-A (its configuration's save, held and cancelled) is
+// waited for: the wall's layout save and a decode on DEC-A reach it only once the held write
+// has left, so they never overwrite what it is about to change.
+TEST_F(TvwallDecodingTest, TheWallsCallsToADecoderWaitForWorkAnotherScreenLeftWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* key; // what the call sends DEC-A
+        std::function<void()> start;
+        std::function<bool()> ended;
+    };
+    QSignalSpy saved(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    QSignalSpy decoded(m_pPage.get(), &TvwallView::SignalWindowOperationEnded);
+    const Case cases[] = {
+        {"layout save", VanticTest::kDisplayConfigSet,
+         [this] {
+             m_pPage->OnBtnGoEditClick();
+             m_pPage->OnBtnSplit1Click();
+             m_pPage->OnBtnMonitorSaveClick();
+         },
+         [&saved] { return !saved.isEmpty(); }},
+        {"dynamic decode", "matrix",
+         [this] {
+             First()->SelectWindow(0);
+             m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr);
+         },
+         [&decoded] { return !decoded.isEmpty(); }},
+    };
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", "set:1101", false); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saved.clear();
+        decoded.clear();
+        const auto pRecords = CDecoderConfig::ReadOpening(m_decoders[0]->GetUserID());
+        ASSERT_NE(pRecords, nullptr);
+        CDecoderConfig other(m_ui);
+        other.ShowDeviceInfo(m_decoders[0]->GetUserID(), *pRecords);
+        other.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !other.IsBusy(); }, 20000));
+        other.Form().m_plineEdit_DeviceName->setText(QStringLiteral("Wall %1").arg(c.name));
+        const int held = Calls("DEC-A", "held:set:1101");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", "set:1101", true));
+        other.ClickSaveBtn();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:set:1101") > held; },
+                                          20000));
+        other.Calls().Running()->Cancel();
+
+        const std::shared_ptr<CDeviceCallLane> lane =
+            CDeviceCallLane::OfDevice(m_decoders[0].Get());
+        const int before = Calls("DEC-A", c.key);
+        c.start();
+        // The wall's call waits on DEC-A's lane behind the held write.
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return lane->Pending() >= 2; }, 10000));
+        EXPECT_EQ(Calls("DEC-A", c.key), before) << "sent beside the held write";
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", "set:1101", false));
+        ASSERT_TRUE(VanticTest::WaitUntil(c.ended, 20000));
+        EXPECT_GT(Calls("DEC-A", c.key), before);
+        ASSERT_TRUE(VanticTest::WaitUntil(
+            [] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    }
+}
+
+// A cycle start writes the camera list, then turns the cycle on. Ended while the decoder
+// holds the list (here by Cancel; the page offers no Cancel, its time-out ends it the same
+// way), it never turns the cycle on, the window does not count as cycling, and the page says
+// the change may still take effect.
+TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothingOn)
+{
+    constexpr const char* kMatrixCalls = "op:11";
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false); });
+    First()->SelectWindow(1);
+    const int held = Calls("DEC-A", "held:op:11");
+    const int sent = Calls("DEC-A", "matrix");
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalWindowOperationEnded);
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, true);
+    m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:op:11") > held; }, 10000));
+    CDeviceCall* pCall = CDeviceCallQueue::Of(m_pPage.get()).Running();
+    ASSERT_NE(pCall, nullptr);
+    pCall->Cancel();
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_EQ(m_messages.value(m_messages.size() - 1),
+              "Start Cycle Decode Cancelled before the device answered. The change may still "
+              "take effect.");
+
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    EXPECT_EQ(Calls("DEC-A", "matrix"), sent + 1) << "more than the held list reached the decoder";
+    EXPECT_EQ(LoopEnabled(1), 0u);
+    EXPECT_FALSE(Record()->IsCycleWindow(1));
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNotDecoding);
+}
+
+// The decoder holds a PTZ movement of the window's camera while a preset and the movement's
+// stop wait behind it; the page goes, and with it every call of its panel: the stop still
+// reaches the camera, the preset never does.
+TEST_F(TvwallDecodingTest, APanelThatGoesWhileTheDecoderHoldsAMoveSendsOnlyTheStop)
+{
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DEC-A", "ptz", false); });
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    QSignalSpy followed(m_pPage.get(), &TvwallView::SignalPtzPanelFollowed);
+    m_pPage->OnBtnPtzClick();
+    ASSERT_TRUE(followed.wait(10000));
+    CPTZControlTarget* pTarget = m_pPage->GetPtzPanel()->GetPTZTarget();
+    const std::size_t before = Site().Simulator().PtzCommands("DEC-A").size();
+    const int held = Calls("DEC-A", "held:ptz");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", "ptz", true));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, false, 4));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:ptz") > held; }, 10000));
+    ASSERT_TRUE(pTarget->Preset(PTZ_PRESET_GOTO, 3));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, true, 4));
+    m_pPage.reset();
+
+    Site().Simulator().SetCommandStalled("DEC-A", "ptz", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    const std::vector<devsim::PtzCommand> sent = Site().Simulator().PtzCommands("DEC-A");
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_EQ(sent[before].command, uint32_t(PTZ_PAN_LEFT));
+    EXPECT_EQ(sent[before].a, 0u);
+    EXPECT_EQ(sent[before + 1].command, uint32_t(PTZ_PAN_LEFT));
+    EXPECT_EQ(sent[before + 1].a, 1u);
 }

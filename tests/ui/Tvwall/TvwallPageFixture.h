@@ -80,7 +80,9 @@ protected:
     {
         m_ui.Models(); // its event model takes the event list first
         m_ui.Get<CBusinessInterfaceMgr>()->SetEventListSink(
-            [this](const QString& text, const QDateTime&, bool) { m_messages << text; });
+            [this](const QString& text, const QDateTime&, bool, EventNoticeKind) {
+                m_messages << text;
+            });
         m_pPage = std::make_unique<TvwallView>(m_ui);
         m_pPage->resize(1400, 800);
         m_pPage->show();

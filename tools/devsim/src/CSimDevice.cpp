@@ -348,6 +348,10 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
         return "reboot";
     case Op::Restore:
         return "restore";
+    case Op::GetAlarmOut:
+        return "alarmout:get";
+    case Op::SetAlarmOut:
+        return "alarmout:set";
     case Op::Ptz:
         return "ptz";
     case Op::FindStart:

@@ -359,7 +359,7 @@ int CTvwallCtrl::StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windo
 
 bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
                                   std::vector<ProgrammedOutput>& programmed,
-                                  const std::function<bool()>& goOn, std::vector<int>& unsent)
+                                  std::vector<int>& unsent)
 {
     std::vector<std::vector<int>> usedChannels(m_decoders.size());
     // Decoder after decoder, each with its monitors in their order: the channels each one
@@ -371,10 +371,11 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
             decoderOrder.push_back(pMonitor->GetDecoderIndex());
     }
     for (int decoder : decoderOrder) {
-        // One write through the gate per decoder: once the call that saves ended, no decoder
-        // is sent anything more.
+        // One write through the gate per decoder, noted under its row: once the call that
+        // saves ended, no decoder is sent anything more.
+        CDeviceWriteGate::MarkSection(decoder);
         CDeviceWrite write("decoder layout");
-        if (!unsent.empty() || !write.MayGo() || (goOn && !goOn())) {
+        if (!unsent.empty() || !write.MayGo()) {
             unsent.push_back(decoder);
             continue;
         }
@@ -488,7 +489,7 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
     // wall as it was.
     std::vector<ProgrammedOutput> programmed;
     if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS
-        && !ProgramDecoders(monitors, programmed, stop.goOn, stop.unsentDecoders))
+        && !ProgramDecoders(monitors, programmed, stop.unsentDecoders))
         return false;
     const std::vector<int>& unsent = stop.unsentDecoders;
     const auto reached = [&unsent](const MonitorInfo* pMonitor) {

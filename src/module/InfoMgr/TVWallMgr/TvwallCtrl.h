@@ -7,7 +7,6 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,13 +57,13 @@ enum TvwallCycle
     TVWALL_CYCLE_ON = 1,
 };
 
-// A layout save that may stop between decoders. goOn is asked before each decoder's
-// monitors are sent; once it says no, no decoder is sent anything more, and each decoder not
-// reached keeps its part of stored (the layout stored before) on the device and in the
-// database. A decoder's monitors go together: they share its decode channels.
+// A layout save that may stop between decoders. Each decoder's monitors are one write through
+// the gate of the work that saves, noted under the decoder's row; once its call ended no
+// decoder is sent anything more, and each decoder not reached keeps its part of stored (the
+// layout stored before) on the device and in the database. A decoder's monitors go together:
+// they share its decode channels.
 struct TvwallSaveStop
 {
-    std::function<bool()> goOn;
     std::vector<MonitorInfo> stored;
     // Out: the decoder rows not reached, and the wall as stored, in the order of the
     // monitors given, the stored monitors of rows not reached in place of theirs.
@@ -154,11 +153,10 @@ private:
     // The division a save gives an output for a monitor of windowCount windows.
     static int StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windowCount);
     // Programs the decoders for the monitors before anything is stored, decoder after
-    // decoder while goOn (when set) allows, and puts back what was programmed already when
-    // one refuses. The rows of decoders not reached go to unsent.
+    // decoder while the gate lets each through, and puts back what was programmed already
+    // when one refuses. The rows of decoders not reached go to unsent.
     bool ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
-                         std::vector<ProgrammedOutput>& programmed,
-                         const std::function<bool()>& goOn, std::vector<int>& unsent);
+                         std::vector<ProgrammedOutput>& programmed, std::vector<int>& unsent);
     void RestoreDecoders(const std::vector<ProgrammedOutput>& programmed);
     // The monitors' rows in one batch; false when any statement or the commit failed. The
     // kept monitors are stored as they stand: their decoder was not programmed, so what

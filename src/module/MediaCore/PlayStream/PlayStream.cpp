@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
 #include "module/MediaCore/MediaFolders.h"
+#include "module/MediaCore/PictureFile.h"
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/MediaCore/Sound/SoundControler.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -13,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -506,7 +508,14 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
             m_pSnapshot.reset();
     }
     UpdateDisplayCallback();
+    if (bConverted && !IsWholePictureFile(path, false)) {
+        bConverted = false;
+        renderError = RNDR_ERR_WRITE_FILE;
+    }
     if (!bConverted) {
+        // A picture that did not fit is left out, not left cut.
+        if (bShown)
+            QFile::remove(QString::fromStdString(path));
         // A picture that came but could not be written says why, in the decoder's terms.
         if (bShown)
             SetError(kModulePlayback, ERROR_LIBRARY_FRAMEDECK, static_cast<int>(renderError));

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
+#include "module/MediaCore/PictureFile.h"
 #include "module/MediaCore/PlaybackLocal/LocalPlayPortTable.h"
 #include "module/MediaCore/Sound/SoundControler.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -42,29 +43,6 @@ bool EndsWithBmp(const std::string& path)
     for (char& c : suffix)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return suffix == ".bmp";
-}
-
-// Whether the picture at path was written to its end: a full disk can cut a file whose
-// writing was reported done. A BMP file names its own size; a JPEG file ends with its
-// end-of-image mark.
-bool IsWholePicture(const std::string& path, bool bmp)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (bmp) {
-        const QByteArray header = file.read(6);
-        if (header.size() < 6 || !header.startsWith("BM"))
-            return false;
-        const auto* pSize = reinterpret_cast<const unsigned char*>(header.constData() + 2);
-        const qint64 named = qint64(pSize[0]) | qint64(pSize[1]) << 8 | qint64(pSize[2]) << 16
-                             | qint64(pSize[3]) << 24;
-        return named == file.size();
-    }
-    if (file.size() < 4 || file.read(2) != QByteArray("\xFF\xD8", 2))
-        return false;
-    file.seek(file.size() - 2);
-    return file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
 } // namespace
@@ -439,7 +417,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         std::lock_guard<std::mutex> guard(m_snapshotLock);
         m_pSnapshot.reset();
     }
-    if (bConverted && !IsWholePicture(target, pWaiter->bBmp)) {
+    if (bConverted && !IsWholePictureFile(target, pWaiter->bBmp)) {
         bShown = true;
         bConverted = false;
     }

@@ -1,9 +1,11 @@
 #include "module/PreviewEx/Preview/BasePreview.h"
 
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
+#include "module/MediaCore/PictureFile.h"
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorCode.h"
@@ -14,6 +16,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -64,6 +67,12 @@ void CBasePreview::SetPreviewError(int library, int number)
 {
     std::lock_guard<std::mutex> guard(m_infoLock);
     SetError(ERROR_MODULE_PREVIEW, library, number);
+}
+
+bool CBasePreview::IsSnapshotDiskFull() const
+{
+    std::lock_guard<std::mutex> guard(m_infoLock);
+    return m_bSnapshotDiskFull;
 }
 
 uint64_t CBasePreview::GetErrorCode() const
@@ -414,13 +423,28 @@ bool CBasePreview::Snapshot(const tagPreviewSnapshotRequest& request)
     parameters.pictureSize = kDevicePictureSize;
     parameters.pictureQuality = kDevicePictureQuality;
     const int userId = info.currentLogin ? info.currentLogin() : info.iUserID;
+    {
+        std::lock_guard<std::mutex> guard(m_infoLock);
+        m_bSnapshotDiskFull = false;
+    }
+    // The name is new; a file of that name that is there already is not this picture.
+    const bool bExisted = QFileInfo::exists(QString::fromStdString(path));
     bool bTaken = userId >= 0
         && CapturePicture(deviceError, userId, info.iChannelNo, info.iChannelLSH, parameters,
                           path);
     if (!bTaken && bHasFrame)
         bTaken = request.pFrame->SaveJpeg(path);
+    // A write whose last buffer never reached a full disk is reported done all the same.
+    bTaken = bTaken && IsWholePictureFile(path, false);
     if (!bTaken) {
+        // A picture that did not fit is left out, not left cut; the disk being short of
+        // room is what the operator is told then.
+        const bool bDiskFull = CDiskSpace::IsShort(folder);
+        if (!bExisted)
+            QFile::remove(QString::fromStdString(path));
         SetPreviewError(ERROR_LIBRARY_DEVLINK, static_cast<int>(deviceError));
+        std::lock_guard<std::mutex> guard(m_infoLock);
+        m_bSnapshotDiskFull = bDiskFull;
         return false;
     }
     const qint64 sizeBytes = QFileInfo(QString::fromStdString(path)).size();

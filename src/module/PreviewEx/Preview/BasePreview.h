@@ -121,6 +121,8 @@ public:
 
     bool IsPreviewing() const { return m_bPreviewing.load(); }
     tagSnapshotFileData GetLastSnapshot();
+    // Whether the last snapshot failed for want of room on its disk.
+    bool IsSnapshotDiskFull() const;
     tagClipFileData GetLastRecordFile();
     uint64_t GetErrorCode() const;
 
@@ -196,6 +198,7 @@ private:
 
     mutable std::mutex m_infoLock;
     tagSnapshotFileData m_lastSnapshot;
+    bool m_bSnapshotDiskFull = false;
     tagClipFileData m_lastRecordFile;
     // Taken at the start of a recording: finished files are reported on the storage's
     // thread, possibly while the subclass is already gone.

@@ -4,15 +4,20 @@
 
 #include <zrt/ZRT_File.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +44,15 @@ const char* const kShippedEntries[] = {"NetSys.db", "ResourceSys.db", "maintain"
 // Written by the client itself: what they hold is the operator's, never put back.
 const char* const kWrittenEntries[] = {"NetSys.db", "ResourceSys.db", "Setup.xml",
                                        "ClientRestore.xml"};
+
+// The installation's list of the shipped files nobody edits, one "<sha256>  <path>" a line,
+// written by the build beside them. It describes the installation and is not seeded.
+const char kShippedList[] = "Shipped.sha256";
+// The module list: the operator may edit it, so it is judged by whether it still parses.
+const char kModuleList[] = "Module.xml";
+
+// A listed file's SHA-256 (lower-case hex) by its path from the installation's folder.
+using ShippedHashes = QHash<QString, QByteArray>;
 
 struct FolderState
 {
@@ -132,26 +146,122 @@ bool IsDamagedCopy(const QString& sourceFile, const QString& targetFile)
     return true;
 }
 
-void SeedFile(const QString& sourceFile, const QString& targetFile, const QString& relativePath)
+ShippedHashes ReadShippedList(const QString& folder)
+{
+    ShippedHashes hashes;
+    QFile file(folder + QLatin1Char('/') + QLatin1String(kShippedList));
+    if (!file.open(QIODevice::ReadOnly))
+        return hashes;
+    constexpr int kHashChars = 64;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        if (line.size() <= kHashChars + 2 || line.mid(kHashChars, 2) != "  ")
+            continue;
+        hashes.insert(QString::fromUtf8(line.mid(kHashChars + 2)), line.left(kHashChars).toLower());
+    }
+    return hashes;
+}
+
+QByteArray Sha256Of(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+// Whether the file reads as the module list: it parses, its root is the list's, and it does
+// not end in the zeros a power loss leaves.
+bool ParsesAsModuleList(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || bytes.endsWith('\0'))
+        return false;
+    QDomDocument document;
+    return document.setContent(bytes) && document.documentElement().tagName() == "Module";
+}
+
+bool HoldsOnlyZeros(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == '\0'; });
+}
+
+// A free name beside the file for its damaged copy; empty when none could be found.
+QString AsideName(const QString& targetFile)
+{
+    const QString stem = targetFile + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int number = 2; QFileInfo::exists(name) && number < 1000; ++number)
+        name = stem + QLatin1Char('-') + QString::number(number);
+    return QFileInfo::exists(name) ? QString() : name;
+}
+
+// Copies the installation's file unless the list says the installation's own copy is
+// damaged too: that copy would only spread the damage.
+bool CopyShipped(const QString& sourceFile, const QString& targetFile, const QByteArray* pListed)
+{
+    if (pListed != nullptr && Sha256Of(sourceFile) != *pListed)
+        return false;
+    return CopyInPlace(sourceFile, targetFile);
+}
+
+void SeedFile(const QString& sourceFile, const QString& targetFile, const QString& relativePath,
+              const ShippedHashes& hashes)
 {
     FolderState& state = State();
+    const auto found = hashes.constFind(relativePath);
+    const QByteArray* pListed = found != hashes.constEnd() ? &found.value() : nullptr;
     if (!QFileInfo::exists(targetFile)) {
         // A used folder that lost its configuration is told so by the database check,
         // which puts the empty one in its place; a silent copy here would hide it.
         if (state.bUsed && relativePath == QLatin1String("NetSys.db"))
             return;
         QDir().mkpath(QFileInfo(targetFile).absolutePath());
-        const bool restored = CopyInPlace(sourceFile, targetFile);
+        const bool restored = CopyShipped(sourceFile, targetFile, pListed);
         // A new folder is being filled; a used one lost a file the client needs, and what
         // the client writes itself is its own to say.
         if (state.bUsed && !IsWrittenByClient(relativePath))
-            state.repairs.append({targetFile, restored, tagShippedFileRepair::Missing});
+            state.repairs.append({targetFile, restored, tagShippedFileRepair::Missing, QString()});
         return;
     }
-    if (IsWrittenByClient(relativePath) || !IsDamagedCopy(sourceFile, targetFile))
+    if (IsWrittenByClient(relativePath))
         return;
-    state.repairs.append(
-        {targetFile, CopyInPlace(sourceFile, targetFile), tagShippedFileRepair::Damaged});
+    if (relativePath == QLatin1String(kModuleList)) {
+        // An edit that parses is the operator's; one that does not is put aside, and the
+        // installation's list takes its place as it would a missing one's.
+        if (ParsesAsModuleList(targetFile) || !ParsesAsModuleList(sourceFile))
+            return;
+        QString keptAs;
+        if (!HoldsOnlyZeros(targetFile)) {
+            keptAs = AsideName(targetFile);
+            if (keptAs.isEmpty() || !QFile::rename(targetFile, keptAs)) {
+                state.repairs.append({targetFile, false, tagShippedFileRepair::Damaged, QString()});
+                return;
+            }
+        }
+        state.repairs.append({targetFile, CopyInPlace(sourceFile, targetFile),
+                              tagShippedFileRepair::Damaged, keptAs});
+        return;
+    }
+    // A listed file is damaged whenever it is not the installation's; without a list, only
+    // a copy cut short or zeroed is seen.
+    const bool damaged = pListed != nullptr ? Sha256Of(targetFile) != *pListed
+                                            : IsDamagedCopy(sourceFile, targetFile);
+    if (!damaged)
+        return;
+    state.repairs.append({targetFile, CopyShipped(sourceFile, targetFile, pListed),
+                          tagShippedFileRepair::Damaged, QString()});
 }
 
 // Copies what the installation ships into the target, keeping every file the target
@@ -161,11 +271,12 @@ void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
               const QStringList& entries = QStringList())
 {
     const QDir source(sourceFolder);
+    const ShippedHashes hashes = ReadShippedList(sourceFolder);
     const QStringList roots = entries.isEmpty() ? QStringList{QString()} : entries;
     for (const QString& root : roots) {
         const QString path = source.filePath(root);
         if (QFileInfo(path).isFile()) {
-            SeedFile(path, targetFolder + "/" + root, root);
+            SeedFile(path, targetFolder + "/" + root, root, hashes);
             continue;
         }
         if (!QFileInfo(path).isDir())
@@ -175,7 +286,9 @@ void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
         while (it.hasNext()) {
             const QString sourceFile = it.next();
             const QString relative = source.relativeFilePath(sourceFile);
-            SeedFile(sourceFile, targetFolder + "/" + relative, relative);
+            if (relative == QLatin1String(kShippedList))
+                continue;
+            SeedFile(sourceFile, targetFolder + "/" + relative, relative, hashes);
         }
     }
 }

@@ -21,14 +21,17 @@ QString GetUserDataFolder();
 // seeded with the empty one: the database check puts it in place and says so.
 bool WasApplicationFolderUsed();
 
-// A file the installation ships that a used folder lacked, or held damaged (cut short by a
-// full disk, or with zeros in place of its data): whether it was put back whole.
+// A file the installation ships that a used folder lacked, or held damaged (other than the
+// installation's list of SHA-256 says; the module list, which the operator may edit, when it
+// no longer parses): whether it was put back whole, and where a damaged module list was put
+// aside.
 struct tagShippedFileRepair
 {
     enum enumKind { Damaged, Missing };
     QString path;
     bool restored = false;
     enumKind kind = Damaged;
+    QString keptAs;
 };
 // The files put back (or not) when the folder was looked up, once.
 QList<tagShippedFileRepair> TakeShippedFileRepairs();

@@ -199,17 +199,16 @@ std::shared_ptr<CDeviceCallLane> CDeviceCallLane::OfDevice(const void* device)
 
 namespace {
 
-// One lane held for a job of several lanes: its turn came (or it was dropped unrun at
-// shut-down), and it is given back when the job is done.
+// A lane held for a job of several lanes: its turn came (or it was dropped unrun at
+// shut-down). The lane holds no worker meanwhile.
 class CLaneHold
 {
 public:
     void Taken()
     {
-        std::unique_lock<std::mutex> lock(m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_bTaken = true;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_bReleased; });
     }
     void Gone()
     {
@@ -224,22 +223,15 @@ public:
         m_changed.wait(lock, [this] { return m_bTaken || m_bGone; });
         return m_bTaken;
     }
-    void Release()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_bReleased = true;
-        m_changed.notify_all();
-    }
 
 private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     bool m_bTaken = false;
     bool m_bGone = false;
-    bool m_bReleased = false;
 };
 
-// Tells the hold its job went, run or not.
+// Tells the hold its turn went, taken or not.
 struct LaneHoldMark
 {
     explicit LaneHoldMark(std::shared_ptr<CLaneHold> hold)
@@ -280,26 +272,28 @@ void CDeviceCallLane::EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>>
         pFirst->Enqueue(std::move(job));
         return;
     }
+    // The job waits on the first lane's worker while the others come, one after another; a
+    // lane held for it stops there, without a worker of its own, until the job is done.
     pFirst->Enqueue([others = std::move(lanes), job = std::move(job)]() mutable {
-        std::vector<std::shared_ptr<CLaneHold>> holds;
+        std::vector<std::shared_ptr<CDeviceCallLane>> held;
         bool all = true;
         for (const std::shared_ptr<CDeviceCallLane>& pLane : others) {
             auto pHold = std::make_shared<CLaneHold>();
             auto pMark = std::make_shared<LaneHoldMark>(pHold);
-            pLane->Enqueue([pMark] { pMark->pHold->Taken(); });
+            pLane->EnqueueHold([pMark] { pMark->pHold->Taken(); });
             pMark.reset();
             if (!pHold->WaitTaken()) {
                 all = false;
                 break;
             }
-            holds.push_back(pHold);
+            held.push_back(pLane);
         }
         // A lane dropped at shut-down: the job never runs (its call ends with its receiver).
         if (all)
             job();
         job = nullptr;
-        for (const std::shared_ptr<CLaneHold>& pHold : holds)
-            pHold->Release();
+        for (const std::shared_ptr<CDeviceCallLane>& pLane : held)
+            pLane->ReleaseHold();
     });
 }
 
@@ -311,9 +305,19 @@ int CDeviceCallLane::Pending() const
 
 void CDeviceCallLane::Enqueue(std::function<void()> job)
 {
+    Push(tagEntry{std::move(job), false});
+}
+
+void CDeviceCallLane::EnqueueHold(std::function<void()> taken)
+{
+    Push(tagEntry{std::move(taken), true});
+}
+
+void CDeviceCallLane::Push(tagEntry entry)
+{
     if (CDeviceCallRunner::Instance().IsShuttingDown()) {
         // Dropped here with what still waits on the lane (see DeviceCallDetail::Start).
-        std::deque<std::function<void()>> dropped;
+        std::deque<tagEntry> dropped;
         {
             std::lock_guard<std::mutex> lock(m_lock);
             dropped.swap(m_jobs);
@@ -322,8 +326,21 @@ void CDeviceCallLane::Enqueue(std::function<void()> job)
     }
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_jobs.push_back(std::move(job));
-        if (m_bDraining)
+        m_jobs.push_back(std::move(entry));
+        if (m_bDraining || m_bHeld)
+            return;
+        m_bDraining = true;
+    }
+    DeviceCallDetail::Start([self = shared_from_this()] { self->Drain(); });
+}
+
+void CDeviceCallLane::ReleaseHold()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bHeld = false;
+        --m_nRunning;
+        if (m_jobs.empty() || m_bDraining)
             return;
         m_bDraining = true;
     }
@@ -333,10 +350,10 @@ void CDeviceCallLane::Enqueue(std::function<void()> job)
 void CDeviceCallLane::Drain()
 {
     for (;;) {
-        std::function<void()> job;
+        tagEntry entry;
         // At shut-down the rest never starts; their calls end with their receivers. They go
         // outside the lock: what they hold may ask the lane again as it goes.
-        std::deque<std::function<void()>> dropped;
+        std::deque<tagEntry> dropped;
         {
             std::lock_guard<std::mutex> lock(m_lock);
             if (m_jobs.empty() || CDeviceCallRunner::Instance().IsShuttingDown()) {
@@ -344,12 +361,20 @@ void CDeviceCallLane::Drain()
                 m_bDraining = false;
                 return;
             }
-            job = std::move(m_jobs.front());
+            entry = std::move(m_jobs.front());
             m_jobs.pop_front();
             ++m_nRunning;
+            // A hold's turn: the lane stops here, counting the hold as running, until its
+            // job gives it back.
+            if (entry.hold) {
+                m_bHeld = true;
+                m_bDraining = false;
+            }
         }
-        job();
-        job = nullptr;
+        entry.job();
+        entry.job = nullptr;
+        if (entry.hold)
+            return;
         std::lock_guard<std::mutex> lock(m_lock);
         --m_nRunning;
     }

@@ -191,13 +191,24 @@ public:
                              std::function<void()> job);
 
 private:
+    struct tagEntry
+    {
+        std::function<void()> job;
+        bool hold = false; // the lane stops at it until ReleaseHold
+    };
     CDeviceCallLane() = default;
+    // taken() runs on a worker when the hold's turn came; the lane runs nothing more (and
+    // holds no worker) until ReleaseHold.
+    void EnqueueHold(std::function<void()> taken);
+    void ReleaseHold();
+    void Push(tagEntry entry);
     void Drain();
 
     const void* m_pDevice = nullptr; // not owned: the key of a device's lane, else null
     mutable std::mutex m_lock;
-    std::deque<std::function<void()>> m_jobs;
+    std::deque<tagEntry> m_jobs;
     bool m_bDraining = false;
+    bool m_bHeld = false;
     int m_nRunning = 0;
 };
 

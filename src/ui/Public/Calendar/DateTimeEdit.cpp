@@ -2,6 +2,7 @@
 
 #include "ui/Public/Calendar/ComplexCalendarTimePopup.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
@@ -31,6 +32,33 @@ void CDateTimeEdit::Init()
     setCalendarPopup(true);
     setDisplayFormat("yyyy-MM-dd hh:mm:ss");
     setDate(QDate::currentDate());
+}
+
+bool CDateTimeEdit::event(QEvent* event)
+{
+    const bool handled = QDateTimeEdit::event(event);
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        WidenToText();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// A form gives the field a fixed width; in a font with wider digits (Thai, Korean) the
+// seconds would be cut there, and a layout may squeeze it as far. The field is kept as wide
+// as its text needs.
+void CDateTimeEdit::WidenToText()
+{
+    const int needed = sizeHint().width();
+    if (maximumWidth() < needed)
+        setMaximumWidth(needed);
+    if (minimumWidth() < needed)
+        setMinimumWidth(needed);
 }
 
 void CDateTimeEdit::SetCalendarPopup(bool enable)

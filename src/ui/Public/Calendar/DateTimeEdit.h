@@ -20,10 +20,12 @@ public:
     void ShowPopup();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Init();
+    void WidenToText();
 
     CComplexCalendarTimePopup* m_pPopup = nullptr;
 };

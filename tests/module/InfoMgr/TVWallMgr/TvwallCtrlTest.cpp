@@ -7,9 +7,11 @@
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
 #include "module/InfoMgr/TVWallMgr/TvwallMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/ErrorCode.h"
 
 #include <memory>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CDecoderTest;
@@ -280,8 +282,9 @@ TEST_F(TvwallCtrlTest, OutputModeRewritesTheWallRow)
     EXPECT_EQ(Ctrl()->GetOutputMode(), TVWALL_OUTPUT_MIXED);
 }
 
-// A save told to stop after its first decoder: that decoder takes the new layout, the other
-// is sent nothing and keeps its stored part, rows and the camera its window shows alike.
+// A save whose call ends while its first decoder holds the layout: that decoder takes the
+// new layout, the other is sent nothing and keeps its stored part, rows and the camera its
+// window shows alike.
 TEST_F(TvwallCtrlTest, ASaveStoppedAfterADecoderKeepsTheStoredPartOfTheOthers)
 {
     CHandle<CDecoder> hOther = AddSiteDecoder("DEC-27-4");
@@ -315,14 +318,26 @@ TEST_F(TvwallCtrlTest, ASaveStoppedAfterADecoderKeepsTheStoredPartOfTheOthers)
     other.SetWindowCount(4);
     other.SetRect(MonitorRect(300, 200, 100, 80));
     // The other decoder's monitor stands between the first's two: both of these still go.
+    // The save runs as a screen's call, whose end (a Cancel) comes while the first decoder
+    // holds its first output's display.
     std::vector<MonitorInfo*> wall{m_monitors[0].get(), &other, m_monitors[1].get()};
     TvwallSaveStop stop;
-    int asked = 0;
-    stop.goOn = [&asked] { return ++asked == 1; };
     stop.stored = stored;
-    ASSERT_TRUE(Ctrl()->SaveMonitors(wall, TVWALL_SAVE_LAYOUT_AND_CHANNELS, stop))
-        << Ctrl()->GetErrorCode();
-    EXPECT_EQ(asked, 2);
+    const int held = Site().Simulator().Calls("DEC-28", "held:set:65549");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:65549", true));
+    auto pGate = std::make_shared<CDeviceWriteGate>();
+    bool saved = false;
+    std::thread worker([&] {
+        const CDeviceWriteGate::CBinding binding(pGate);
+        saved = Ctrl()->SaveMonitors(wall, TVWALL_SAVE_LAYOUT_AND_CHANNELS, stop);
+    });
+    const bool holding = VanticTest::WaitUntil(
+        [&] { return Site().Simulator().Calls("DEC-28", "held:set:65549") > held; }, 20000);
+    pGate->Close();
+    Site().Simulator().SetCommandStalled("DEC-28", "set:65549", false);
+    worker.join();
+    ASSERT_TRUE(holding);
+    ASSERT_TRUE(saved) << Ctrl()->GetErrorCode();
     EXPECT_EQ(stop.unsentDecoders, std::vector<int>{otherIndex});
     EXPECT_EQ(Joins(m_hDecoder, 0, 2), (std::vector<int>{1, 0}));
     EXPECT_EQ(Joins(m_hDecoder, 1, 1), (std::vector<int>{2}));
@@ -349,10 +364,10 @@ TEST_F(TvwallCtrlTest, ASaveStoppedAfterADecoderKeepsTheStoredPartOfTheOthers)
         }
     }
 
-    // Stopped before the first decoder, a save sends and stores nothing.
-    stop.goOn = [] { return false; };
+    // Its call ended before the first decoder, a save sends and stores nothing.
     stop.stored = stop.wall;
     m_monitors[0]->SetWindowCount(4);
+    const CDeviceWriteGate::CBinding ended(pGate);
     ASSERT_TRUE(Ctrl()->SaveMonitors(wall, TVWALL_SAVE_LAYOUT_AND_CHANNELS, stop));
     EXPECT_EQ(stop.unsentDecoders.size(), 2u);
     EXPECT_EQ(Joins(m_hDecoder, 0, 2), (std::vector<int>{1, 0}));

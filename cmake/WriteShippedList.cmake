@@ -1,0 +1,17 @@
+# cmake -DAPP_DIR=<folder> -DFILES=<file>|<file>... -DLIST=<list file> -P WriteShippedList.cmake
+# One line per file, sorted by path: "<sha256>  <path from the folder>", as sha256sum writes.
+string(REPLACE "|" ";" _files "${FILES}")
+set(_relatives)
+foreach(_file IN LISTS _files)
+    file(RELATIVE_PATH _relative ${APP_DIR} ${_file})
+    list(APPEND _relatives ${_relative})
+endforeach()
+list(SORT _relatives COMPARE STRING)
+set(_lines)
+foreach(_relative IN LISTS _relatives)
+    file(SHA256 ${APP_DIR}/${_relative} _hash)
+    list(APPEND _lines "${_hash}  ${_relative}")
+endforeach()
+list(JOIN _lines "\n" _text)
+file(WRITE ${LIST}.new "${_text}\n")
+file(RENAME ${LIST}.new ${LIST})
