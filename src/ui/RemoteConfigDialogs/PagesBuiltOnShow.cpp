@@ -9,12 +9,13 @@
 
 namespace {
 
-// The form builds each tab on its own and then puts it into its tab widget, and the
-// style-sheet style answers that move with a style change to every widget below it. A combo
-// box answers a style change by building its drop-down list, a fifth of a form's build time
-// for fifty boxes. While the form is built, a box without its list yet does not hear the
-// change; the list, built when it first drops down, takes the style then (Qt builds it with
-// the current style's delegate). Every page lays out and paints the same.
+// A form builds each tab on its own and then puts it into its tab widget (a page is built
+// in place), and the style-sheet style answers that move with a style change to every
+// widget below it. A combo box answers a style change by building its drop-down list, a
+// fifth of a form's build time for fifty boxes. While the form is built, a box without its
+// list yet does not hear the change; the list, built when it first drops down, takes the
+// style then (Qt builds it with the current style's delegate). Every page lays out and
+// paints the same.
 class CComboStyleChangeGate : public QObject
 {
 public:
@@ -155,15 +156,11 @@ bool CPagesBuiltOnShow::Build(int id)
         return false;
     pEntry->built = true;
     const tagPage& page = pEntry->page;
-    if (page.gateComboStyleChange) {
-        // The page is out of sight while its controls are made: they show with it.
-        CComboStyleChangeGate gate;
-        qApp->installEventFilter(&gate);
+    // The page is out of sight while its controls are made: they show with it.
+    if (page.gateComboStyleChange)
+        HoldingComboStyleChanges(page.form);
+    else
         Run(page.form);
-        qApp->removeEventFilter(&gate);
-    } else {
-        Run(page.form);
-    }
     Run(page.controls);
     Run(page.connections);
     Run(page.helpText);
@@ -172,6 +169,14 @@ bool CPagesBuiltOnShow::Build(int id)
     LinkPage(std::size_t(pEntry - m_pages.data()));
     Run(page.built);
     return true;
+}
+
+void CPagesBuiltOnShow::HoldingComboStyleChanges(const Step& build)
+{
+    CComboStyleChangeGate gate;
+    qApp->installEventFilter(&gate);
+    Run(build);
+    qApp->removeEventFilter(&gate);
 }
 
 void CPagesBuiltOnShow::Opened()

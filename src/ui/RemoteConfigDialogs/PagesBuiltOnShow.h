@@ -52,6 +52,10 @@ public:
     void Opened();
     bool IsOpened() const { return m_bOpened; }
 
+    // Runs build with the style changes of combo boxes not polished yet held back (see the
+    // .cpp): for a form built out of sight.
+    static void HoldingComboStyleChanges(const Step& build);
+
 private:
     struct tagEntry
     {
