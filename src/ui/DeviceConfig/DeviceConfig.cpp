@@ -27,6 +27,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/ShownRowsNavigation.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/UiCommon.h"
@@ -202,6 +203,8 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDeviceConfig::ClickDeviceConfigSlot);
+    // The rows of the pages the device does not offer are hidden: keys never reach them.
+    CShownRowsNavigation::Install(*f.m_pListWidget);
     connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
     connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
     connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);

@@ -1,9 +1,11 @@
 // The remote configuration's page list and keyboard: Tab from the list through the page
 // shown to the bottom bar, in the form's chain, on every page whether built with the form or
-// when first shown.
+// when first shown; keys and the wheel in the list only ever reach the pages the device
+// offers, and a page never shown is never saved.
 #include "DeviceConfigFixture.h"
 
 #include <QRadioButton>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -146,6 +148,74 @@ TEST_F(DeviceConfigTabOrderTest, TabGoesFromTheListThroughThePageShownToTheBotto
         ASSERT_EQ(pDialog->Form().m_pStackedWidget->currentIndex(), int(page));
         EXPECT_EQ(TabWalk(), Expected(page)) << "page " << page;
     }
+}
+
+// End, Home, the arrows, the page keys and the wheel in the list stop at the rows shown;
+// the hidden pages are neither read nor, on Save, written.
+TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeavesTheOthers)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Activate());
+    QListWidget* pList = pDialog->Form().m_pListWidget;
+    std::vector<int> hidden;
+    std::vector<int> shown;
+    for (int row = 0; row < pList->count(); ++row)
+        (pList->item(row)->isHidden() ? hidden : shown).push_back(row);
+    // The recorder offers no ATM page nor the resource usage.
+    ASSERT_TRUE(pList->item(PAGE_ATM)->isHidden());
+    ASSERT_FALSE(hidden.empty());
+    const int atmReads = Calls("DVR-H", "get:65540") + Calls("DVR-H", "get:65541");
+    pList->setFocus();
+    const auto current = [pList] { return pList->currentRow(); };
+    const auto shownRow = [pList](int row) {
+        return row >= 0 && row < pList->count() && !pList->item(row)->isHidden();
+    };
+
+    QTest::keyClick(pList, Qt::Key_End);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(current(), shown.back());
+    for (int step = 0; step < PAGE_COUNT; ++step) {
+        QTest::keyClick(pList, Qt::Key_Up);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(shownRow(current())) << current();
+    }
+    EXPECT_EQ(current(), shown.front());
+    for (int step = 0; step < PAGE_COUNT; ++step) {
+        QTest::keyClick(pList, Qt::Key_Down);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(shownRow(current())) << current();
+    }
+    EXPECT_EQ(current(), shown.back());
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End}) {
+        QTest::keyClick(pList, key);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(shownRow(current())) << key << " " << current();
+    }
+    // The wheel over the list, a notch at a time, both ways.
+    for (int notch = 0; notch < 2 * PAGE_COUNT; ++notch) {
+        const int delta = notch < PAGE_COUNT ? -120 : 120;
+        const QPointF at(pList->viewport()->rect().center());
+        QWheelEvent wheel(at, pList->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pList->viewport(), &wheel);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(shownRow(current())) << current();
+    }
+    // A hidden page built when first shown was never shown.
+    for (int row : hidden) {
+        if (row != PAGE_RESOURCE && row != PAGE_OTHER && row != PAGE_HOLIDAY)
+            EXPECT_FALSE(pDialog->IsPageBuilt(ConfigPage(row))) << row;
+    }
+    EXPECT_EQ(Calls("DVR-H", "get:65540") + Calls("DVR-H", "get:65541"), atmReads);
+
+    // A change on a page shown, saved: nothing goes to the pages never shown.
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    pDialog->Form().m_plineEdit_DeviceName->setText("Keyboard recorder");
+    const int atmWrites = Calls("DVR-H", "set:65540");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+    EXPECT_EQ(Calls("DVR-H", "set:65540"), atmWrites);
 }
 
 } // namespace
