@@ -410,6 +410,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         }
         CSCEServerCfgDlg dialog(m_context);
         dialog.SetTitle(tr("Device Parameters"));
+        dialog.FollowDevice(hDevice, userId);
         // The dialog reads behind its own busy view while it is up.
         dialog.Load(userId, this);
         if (dialog.exec() != QDialog::Accepted)

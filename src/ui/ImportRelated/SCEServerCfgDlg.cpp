@@ -4,6 +4,8 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
+#include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 
@@ -118,11 +120,24 @@ void CSCEServerCfgDlg::ShowAbility()
     }
 }
 
+void CSCEServerCfgDlg::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int userId)
+{
+    CDeviceCallQueue& calls = CDeviceCallQueue::Of(this);
+    calls.FollowLogin(CurrentLoginOf(hDevice, userId));
+    calls.ShareDeviceLane(hDevice.Get());
+}
+
 void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
 {
-    m_userId = userId;
+    CDeviceCallQueue& calls = CDeviceCallQueue::Of(this);
+    if (calls.Login() < 0)
+        calls.SetLogin(userId);
     RunBehindBusyDialog(
-        this, [userId] { return CCompressionRecordAccess::Load(userId, kChannel); }, busyParent)
+        this,
+        [](const CDeviceCallToken& call) {
+            return CCompressionRecordAccess::Load(call.Login(), kChannel);
+        },
+        busyParent)
         .OnResult([this](const CCompressionRecordAccess::Loaded& loaded) {
             m_abilityResult = loaded.abilityResult;
             if (m_abilityResult == 0) {
@@ -194,8 +209,8 @@ void CSCEServerCfgDlg::Save()
     Vantic::CRemoteCfgApi::CompressionConfigBlock record = m_record;
     CCompressionRecordAccess::Encode(values, record);
     RunBehindBusyDialog(this,
-                        [userId = m_userId, record] {
-                            return CCompressionRecordAccess::Save(userId, kChannel, record);
+                        [record](const CDeviceCallToken& call) {
+                            return CCompressionRecordAccess::Save(call.Login(), kChannel, record);
                         })
         .OnResult([this, record](int result) {
             CBusinessInterfaceMgr* pBusiness = m_context.Business();
@@ -210,9 +225,10 @@ void CSCEServerCfgDlg::Save()
                 pBusiness->ShowInformation(tr("Save successful."), this);
             accept();
         })
-        .OnEnd([this](DeviceCallEnd) {
+        // The wait ended before the device answered: no refusal, the change may still land.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
-                pBusiness->ShowInformation(tr("Save failed."), this);
+                pBusiness->ShowInformation(CDeviceWriteEnd::ActionText(end, call), this);
         })
         .Start();
 }

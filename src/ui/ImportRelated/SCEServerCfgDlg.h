@@ -9,6 +9,8 @@
 
 #include "module/InfoMgr/CapabilitySet/AudioVideoCompressAbility.h"
 #include "module/InfoMgr/CapabilitySet/CompressionRecordAccess.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/Handle.h"
 
 #include <QMap>
 #include <QPointer>
@@ -26,8 +28,11 @@ public:
     explicit CSCEServerCfgDlg(CUiContext& context, QWidget* parent = nullptr);
     ~CSCEServerCfgDlg() override;
 
+    // The calls go under the device's login of the moment they start, on its lane.
+    void FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int userId);
     // Both reads on the device-call pool behind the busy view (over busyParent's window,
     // the dialog's own when null); shown once the device has answered, then SignalLoaded.
+    // userId: the login when the dialog follows no device.
     void Load(int userId, QWidget* busyParent);
     bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
 
@@ -49,7 +54,6 @@ private:
     QComboBox* m_pComboFrameRate = nullptr;
     QLineEdit* m_plineEditCustomiseMaxBitRate = nullptr;
     QLabel* m_pKbpsLabel = nullptr;
-    int m_userId = -1;
     int m_abilityResult = -1;
     bool m_configRead = false;
     Vantic::CRemoteCfgApi::CompressionConfigBlock m_record{};

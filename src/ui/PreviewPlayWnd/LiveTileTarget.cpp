@@ -18,9 +18,14 @@ CLiveTileTarget::~CLiveTileTarget() = default;
 
 bool CLiveTileTarget::Camera(int& userId, int& channelNo) const
 {
+    return CameraOf(m_hStream, userId, channelNo);
+}
+
+bool CLiveTileTarget::CameraOf(const CHandle<CStream>& hStream, int& userId, int& channelNo)
+{
     userId = -1;
     channelNo = -1;
-    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
     if (pChannel == nullptr)
@@ -37,7 +42,11 @@ bool CLiveTileTarget::ReadIntelligent()
     if (!Camera(userId, channelNo))
         return false;
     RunDeviceCall(this,
-                  [userId, channelNo] {
+                  [hStream = m_hStream] {
+                      // The channel's login as the work starts.
+                      int userId = -1;
+                      int channelNo = -1;
+                      CameraOf(hStream, userId, channelNo);
                       return CRecordByteAccess::Read(userId, channelNo,
                                                      CRecordByteAccess::kIntelligentEnable);
                   })
@@ -56,7 +65,10 @@ bool CLiveTileTarget::WriteIntelligent(bool on)
     if (!Camera(userId, channelNo))
         return false;
     RunDeviceCall(this,
-                  [userId, channelNo, on] {
+                  [hStream = m_hStream, on] {
+                      int userId = -1;
+                      int channelNo = -1;
+                      CameraOf(hStream, userId, channelNo);
                       return CRecordByteAccess::Write(userId, channelNo,
                                                       CRecordByteAccess::kIntelligentEnable,
                                                       on ? 1 : 0);
@@ -74,7 +86,10 @@ bool CLiveTileTarget::ReadTrackRatio()
     if (!Camera(userId, channelNo))
         return false;
     RunDeviceCall(this,
-                  [userId, channelNo, pRatio = m_pRatio] {
+                  [hStream = m_hStream, pRatio = m_pRatio] {
+                      int userId = -1;
+                      int channelNo = -1;
+                      CameraOf(hStream, userId, channelNo);
                       const std::optional<std::uint8_t> value = CRecordByteAccess::Read(
                           userId, channelNo, CRecordByteAccess::kTrackZoomRatio);
                       if (value)
@@ -103,7 +118,10 @@ bool CLiveTileTarget::WriteTrackRatio(int ratio)
         WriteResult result = WriteResult::Written;
     };
     RunDeviceCall(this,
-                  [userId, channelNo, pRatio = m_pRatio] {
+                  [hStream = m_hStream, pRatio = m_pRatio] {
+                      int userId = -1;
+                      int channelNo = -1;
+                      CameraOf(hStream, userId, channelNo);
                       Written written;
                       const int wanted = pRatio->wanted.load();
                       if (wanted == pRatio->written.load())

@@ -47,6 +47,9 @@ signals:
 private:
     // The camera's login handle and channel; false when its device is not logged in.
     bool Camera(int& userId, int& channelNo) const;
+    // On any thread: the camera's channel login and number as they are now.
+    static bool CameraOf(const Vantic::CHandle<Vantic::CStream>& hStream, int& userId,
+                         int& channelNo);
 
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::shared_ptr<CDeviceCallLane> m_pLane; // owned (shared with the calls in flight)

@@ -121,23 +121,7 @@ protected:
         return pTexts;
     }
     // Every write the device saw ("set:<command>", over all its channels).
-    static int Writes(const char* device)
-    {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() != QLatin1String(device))
-                continue;
-            int writes = 0;
-            const QJsonObject calls = status.value("calls").toObject();
-            for (auto it = calls.begin(); it != calls.end(); ++it) {
-                if (it.key().startsWith("set:") && it.key().count(':') == 1)
-                    writes += it.value().toInt();
-            }
-            return writes;
-        }
-        return -1;
-    }
+    static int Writes(const char* device) { return Site().Simulator().Writes(device); }
     // Another item of the combo than the current one.
     static int OtherItem(const QComboBox* pCombo)
     {

@@ -114,20 +114,9 @@ protected:
     // Every request the device answered, whatever its kind.
     static int AllCalls(const char* device)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() != QLatin1String(device))
-                continue;
-            int calls = 0;
-            const QJsonObject counts = status.value("calls").toObject();
-            for (auto it = counts.begin(); it != counts.end(); ++it) {
-                if (!it.key().startsWith("held:") && it.key().count(':') <= 1)
-                    calls += it.value().toInt();
-            }
-            return calls;
-        }
-        return -1;
+        return Site().Simulator().CallsWhere(device, [](const QString& key) {
+            return !key.startsWith("held:") && key.count(':') <= 1;
+        });
     }
     void Save(CCDParam& panel)
     {

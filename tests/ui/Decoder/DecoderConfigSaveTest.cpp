@@ -509,20 +509,7 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
     }
     Choose(ui.m_pcomboBox_Parity, 1);
 
-    const auto writes = [] {
-        int sent = 0;
-        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() != QLatin1String("DEC-28"))
-                continue;
-            const QJsonObject calls = status.value("calls").toObject();
-            for (auto it = calls.begin(); it != calls.end(); ++it) {
-                if (it.key().startsWith("set:") && it.key().count(':') == 1)
-                    sent += it.value().toInt();
-            }
-        }
-        return sent;
-    };
+    const auto writes = [] { return Site().Simulator().Writes("DEC-28"); };
     const int held = Calls("held:set:1101");
     const int before = writes();
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", true));

@@ -32,21 +32,7 @@ protected:
     // a reboot among them.
     static int Writes(const char* device)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() != QLatin1String(device))
-                continue;
-            int writes = 0;
-            const QJsonObject calls = status.value("calls").toObject();
-            for (auto it = calls.begin(); it != calls.end(); ++it) {
-                const bool write = it.key().startsWith("set:") && it.key().count(':') == 1;
-                if (write || it.key() == QLatin1String("reboot"))
-                    writes += it.value().toInt();
-            }
-            return writes;
-        }
-        return -1;
+        return Site().Simulator().Writes(device, devsim::CSimulator::Reboots::Counted);
     }
 
     // No call left, and the answers of the last ones taken (a worker counts its job gone

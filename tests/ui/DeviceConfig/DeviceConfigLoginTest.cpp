@@ -30,20 +30,8 @@ protected:
     // Requests the device has seen, whatever they were.
     static int Reached(const char* device)
     {
-        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
-        for (const QJsonValue& entry : devices) {
-            const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() != QLatin1String(device))
-                continue;
-            int total = 0;
-            const QJsonObject calls = status.value("calls").toObject();
-            for (auto it = calls.begin(); it != calls.end(); ++it) {
-                if (!it.key().startsWith("held:"))
-                    total += it.value().toInt();
-            }
-            return total;
-        }
-        return -1;
+        return Site().Simulator().CallsWhere(
+            device, [](const QString& key) { return !key.startsWith("held:"); });
     }
     // The device logs in again: the client's device object gets a new login.
     void LogInAgain()

@@ -196,3 +196,27 @@ TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), "Save failed.");
 }
+
+// A save whose wait the operator ends while the device holds the write is no refusal: the
+// dialog says the change may still take effect, not "Save failed.".
+TEST_F(SCEServerCfgDlgTest, ASaveCancelledWhileTheDeviceHoldsItMayStillTakeEffect)
+{
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
+    Load(dialog);
+    dialog.findChild<QComboBox*>("m_pComboFrameRate")->setCurrentIndex(1);
+    ASSERT_TRUE(m_simulator.SetCommandStalled("SCE", "set:1041", true));
+    QSignalSpy shown(m_contexts.Ui().Business(),
+                     &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    dialog.Save();
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; },
+                                      15000));
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&] { return m_simulator.Calls("SCE", "held:set:1041") > 0; }, 15000));
+    VanticTest::VisibleBusyView()->reject();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(),
+              "Cancelled before the device answered. The change may still take effect.");
+    m_simulator.SetCommandStalled("SCE", "set:1041", false);
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+}

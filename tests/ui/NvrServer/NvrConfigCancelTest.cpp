@@ -22,16 +22,7 @@ class CNvrConfigCancelTest : public CNvrConfigTest
 {
 protected:
     // Every record the NVR was sent ("set:<command>").
-    static int Writes()
-    {
-        int writes = 0;
-        const QJsonObject calls = NvrStatus().value("calls").toObject();
-        for (auto it = calls.begin(); it != calls.end(); ++it) {
-            if (it.key().startsWith("set:") && it.key().count(':') == 1)
-                writes += it.value().toInt();
-        }
-        return writes;
-    }
+    static int Writes() { return Site().Simulator().Writes(kNvr); }
     bool Settled()
     {
         return WaitUntil(

@@ -461,6 +461,29 @@ int CSimulator::Calls(const QString& device, const QString& key) const
     return found != nullptr ? found->Status().value("calls").toObject().value(key).toInt() : -1;
 }
 
+int CSimulator::CallsWhere(const QString& device,
+                           const std::function<bool(const QString& key)>& counted) const
+{
+    CSimDevice* found = Find(device);
+    if (found == nullptr)
+        return -1;
+    int calls = 0;
+    const QJsonObject counts = found->Status().value("calls").toObject();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (counted(it.key()))
+            calls += it.value().toInt();
+    }
+    return calls;
+}
+
+int CSimulator::Writes(const QString& device, Reboots reboots) const
+{
+    return CallsWhere(device, [reboots](const QString& key) {
+        return (key.startsWith(QLatin1String("set:")) && key.count(':') == 1)
+               || (reboots == Reboots::Counted && key == QLatin1String("reboot"));
+    });
+}
+
 std::vector<PtzCommand> CSimulator::PtzCommands(const QString& device) const
 {
     CSimDevice* found = Find(device);

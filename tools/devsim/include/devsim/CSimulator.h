@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -161,6 +162,13 @@ public:
     // How often the device saw a request, by its key in Status() ("set:1101", "held:capture");
     // -1 for an unknown device.
     int Calls(const QString& device, const QString& key) const;
+    // The device's requests of every key counted() takes ("held:<key>" entries are the
+    // calls a stall holds); -1 for an unknown device.
+    int CallsWhere(const QString& device,
+                   const std::function<bool(const QString& key)>& counted) const;
+    // Its writes: every "set:<command>" (over all channels), and with reboots its reboots.
+    enum class Reboots { Left, Counted };
+    int Writes(const QString& device, Reboots reboots = Reboots::Left) const;
     // The PTZ commands the device received (the latest 1000); empty for an unknown device.
     std::vector<PtzCommand> PtzCommands(const QString& device) const;
     // The preset numbers stored on a channel of the device, in order.
