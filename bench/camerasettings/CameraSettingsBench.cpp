@@ -3,6 +3,9 @@
 // - opening: from the click that opens the page on the first camera until the page has
 //   painted and its first tab's reads are shown. Wall time and the GUI thread's CPU time
 //   of the process's first opening of the page.
+// - first visits: every tab the page builds when it is first shown, from the click on its
+//   button until the tab has painted and its reads are shown, with the preview playing:
+//   the GUI thread's CPU time, the longest time its loop stood still and the wall time.
 // - switching cameras: the page on its Quality tab with the live preview running, the next
 //   camera of the same device chosen in the page's chooser; from the choice until the
 //   camera is loaded, its Quality tab read and shown and its preview painting frames again.
@@ -39,6 +42,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -46,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Vantic;
@@ -109,6 +114,12 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct tagTabVisit
+{
+    int tab = 0;
+    tagOpening visit;
+};
+
 struct CSettingsPage
 {
     CBenchSite site{VANTIC_DEVSIM_PROGRAM, kSiteJson, QStringLiteral("vantic-bench-camcfg")};
@@ -119,6 +130,7 @@ struct CSettingsPage
     int previewStarts = 0;
     std::uint64_t framesAtStart = 0;
     tagOpening opening;
+    std::vector<tagTabVisit> firstVisits;
 
     bool Start()
     {
@@ -173,7 +185,7 @@ struct CSettingsPage
             30000);
         if (!opening.ok || !Settle())
             return false;
-        page->Form().btnQuality->click();
+        firstVisits.push_back({TAB_QUALITY, VisitTab(TAB_QUALITY)});
         // The loops are encoded when first asked for: a long first wait.
         if (!Settle() || !PumpUntil([this] { return previewStarts > 0; }, 180000)) {
             std::fprintf(stderr, "bench_camerasettings: the preview does not play\n");
@@ -201,6 +213,29 @@ struct CSettingsPage
         page->show();
         page->OnPageShow();
         page->SetCurrentStream(streams[0]);
+    }
+
+    QToolButton* TabButton(int tab) const
+    {
+        CStreamConfigForm& f = page->Form();
+        QToolButton* const buttons[] = {f.btnPicture, f.btnQuality, f.btnShedule,
+                                        f.btnOSD,     f.btnMotion,  f.btnCover,
+                                        f.btnVideoLoss, f.btnPTZ,   f.btnConnection};
+        return tab >= TAB_PICTURE && tab <= TAB_CONNECTION ? buttons[tab - TAB_PICTURE] : nullptr;
+    }
+    // The operator's click on the tab's button, until the tab has painted and its reads are
+    // shown.
+    tagOpening VisitTab(int tab)
+    {
+        QWidget* pTab = page->Form().stackedWidget->widget(tab - TAB_PICTURE);
+        return TimeOpening(
+            TabButton(tab),
+            [pTab](QWidget* pWidget) { return pWidget == pTab || pTab->isAncestorOf(pWidget); },
+            [this, tab] {
+                return page->CurrentPage() == tab && !page->Logic().IsLoading()
+                       && RunningCalls(page.get()) == 0;
+            },
+            30000);
     }
 
     bool Settle()
@@ -302,6 +337,30 @@ double TurnCpuMsPerFrame(CSettingsPage& s, int drawMode, double* pFramesPerSecon
     return frames == 0 ? -1.0 : cpu * 1000.0 / double(frames);
 }
 
+// The first visits of the tabs not shown yet, in the order of their buttons.
+bool MeasureFirstVisits(CSettingsPage& s)
+{
+    for (int tab = TAB_SCHEDULE; tab <= TAB_CONNECTION; ++tab) {
+        if (s.TabButton(tab)->isHidden() || !s.TabButton(tab)->isEnabled())
+            continue;
+        s.firstVisits.push_back({tab, s.VisitTab(tab)});
+        if (!s.firstVisits.back().visit.ok || !s.Settle())
+            return false;
+        PumpFor(300);
+    }
+    // Back to the tab the overlay is measured on.
+    s.page->Form().btnQuality->click();
+    return s.Settle();
+}
+
+const char* TabName(int tab)
+{
+    static const char* const names[] = {"Picture",    "Quality",    "Schedule",
+                                        "Display",    "Motion",     "Tampering",
+                                        "Video Loss", "PTZ",        "Connection"};
+    return tab >= TAB_PICTURE && tab <= TAB_CONNECTION ? names[tab - TAB_PICTURE] : "?";
+}
+
 bool MeasureOverlay(CSettingsPage& s, tagFigures* pFigures)
 {
     // The Display tab reads the camera's OSD texts and positions into the overlay.
@@ -336,19 +395,42 @@ int main(int argc, char** argv)
     tagFigures figures;
     bool ready = false;
     tagOpening opening;
+    std::vector<tagTabVisit> firstVisits;
     {
         CSettingsPage s;
         ready = s.Start();
         opening = s.opening;
         if (ready) {
             MeasureSwitches(s, &figures);
-            ready = MeasureOverlay(s, &figures);
+            ready = MeasureFirstVisits(s) && MeasureOverlay(s, &figures);
         }
+        firstVisits = s.firstVisits;
         s.Stop();
     }
     if (!ready)
         std::fprintf(stderr, "bench_camerasettings: the page could not be measured\n");
     ReportOpenings("camera settings page, on the first camera", opening, {}, {}, 100.0);
+    double slowestGuiMs = -1.0;
+    double longestGapMs = -1.0;
+    bool visitsOk = !firstVisits.empty();
+    for (const tagTabVisit& tab : firstVisits) {
+        const std::string name = std::string("  first visit of the ") + TabName(tab.tab) + " tab";
+        Result((name + ", GUI thread").c_str(), tab.visit.guiMs, "ms", "<= 100",
+               tab.visit.ok && tab.visit.guiMs <= 100.0);
+        Result((name + ", longest gap").c_str(), tab.visit.longestGapMs, "ms", "<= 100",
+               tab.visit.ok && tab.visit.longestGapMs <= kTargetGapMs);
+        Result((name + ", wall (click to painted tab)").c_str(), tab.visit.wallMs, "ms", "-",
+               tab.visit.ok);
+        slowestGuiMs = std::max(slowestGuiMs, tab.visit.guiMs);
+        longestGapMs = std::max(longestGapMs, tab.visit.longestGapMs);
+        visitsOk = visitsOk && tab.visit.ok;
+    }
+    if (!firstVisits.empty()) {
+        Result("camera settings: the slowest first visit of a tab built on show, GUI thread",
+               slowestGuiMs, "ms", "<= 100", visitsOk && slowestGuiMs <= 100.0);
+        Result("  the longest event-loop gap of those first visits", longestGapMs, "ms", "<= 100",
+               visitsOk && longestGapMs <= kTargetGapMs);
+    }
     const double wall = Median(figures.switchWallMs);
     const double gui = Median(figures.switchGuiMs);
     const double plain = Median(figures.plainCpuMsPerFrame);

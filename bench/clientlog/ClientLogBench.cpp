@@ -1,13 +1,17 @@
 // The client-log query page and its backup, each beside a bare counterpart over the same
 // rows, both sides timed the same way (wall time, steady state), in one run, under the
 // client's style and style sheet on the X server run-all gives:
-//   first batch: from the click on Search until the page's first 500 rows are in the table
-//     and painted, over a million operation-log rows of one day, against a bare QTableView
-//     painting the same 500 rows of the search's keyset statement (the first page, every
+//   first batch: from the click on Search until the first of the page's 500 rows is on the
+//     X server, over a million operation-log rows of one day, against a bare QTableView
+//     showing the same 500 rows of the search's keyset statement (the first page, every
 //     column read, prepared, bound and stepped by hand on the same database), from the
-//     statement until that table has painted them; wall time and the GUI thread's CPU time
-//     of each side, and the first search of a fresh page (the process's first) with the
-//     longest gap of the GUI thread's event loop;
+//     statement until its first row is on the X server. Either side ends the same way: the
+//     event loop runs until the view has painted with its new rows, and a grab of the
+//     first row's pixels from the server answers (the server takes the requests of one
+//     connection in order, so the grab's answer comes after the painted picture's) with
+//     the row drawn. Wall time and the GUI thread's CPU time of each side; the first search
+//     of a fresh page (the process's first) against the first query of a fresh bare table
+//     on a connection of its own, with the longest gap of the GUI thread's event loop;
 //   the rest of the result: after the first batch, the GUI thread's CPU time over the wall
 //     time until the search has handed over the whole million;
 //   backup: 100,000 result rows written to the client-log XML file (rows copied from the
@@ -45,7 +49,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -129,18 +135,83 @@ CLogSite& Site()
     return s_site;
 }
 
-// The time each first batch took to be in the table, before its repaint.
+// The time each first batch took to be in the table, before it was painted.
 std::vector<double> g_inTableSeconds;
 // The GUI thread's CPU time of each first batch on the page and in the bare table.
 std::vector<double> g_pageGuiMs;
 std::vector<double> g_bareGuiMs;
-// The first search of the process, on a fresh page.
+// The first search of the process, on a fresh page, and the first query of a fresh bare
+// table.
 tagOpening g_firstSearch;
+tagOpening g_firstBare;
 // The GUI thread's share of a processor while the rest of the million arrived; -1 unmeasured.
 double g_restGuiShare = -1.0;
 double g_restSeconds = 0.0;
 // The page's table size, for the bare table.
 QSize g_tableSize(900, 600);
+
+// When the first row a view was given is on the X server: the view's viewport has painted
+// with rows (a paint that began after rows went into the model), and the server's pixels of
+// the first row, grabbed after that paint, show it drawn. Both sides of the first batch end
+// on this, so they are timed the same way.
+class CFirstRowOnServer : public QObject
+{
+public:
+    explicit CFirstRowOnServer(QAbstractItemView* pView) : m_pView(pView)
+    {
+        m_inserted = QObject::connect(pView->model(), &QAbstractItemModel::rowsInserted,
+                                      [this] { m_bRows = true; });
+        pView->viewport()->installEventFilter(this);
+    }
+    ~CFirstRowOnServer() override
+    {
+        QObject::disconnect(m_inserted);
+        m_pView->viewport()->removeEventFilter(this);
+    }
+    bool RowsIn() const { return m_bRows; }
+    // Called from the event loop's checks: a paint seen there has ended, and the grab is a
+    // round trip behind its picture.
+    bool OnServer()
+    {
+        if (!m_bPainted)
+            return false;
+        const QModelIndex first = m_pView->model()->index(0, 0);
+        QRect row = m_pView->visualRect(first);
+        if (!row.isValid())
+            return false;
+        row.setLeft(0);
+        row.setWidth(m_pView->viewport()->width());
+        QWidget* pWindow = m_pView->window();
+        const QPoint at = m_pView->viewport()->mapTo(pWindow, row.topLeft());
+        const QImage pixels = m_pView->screen()
+                                  ->grabWindow(pWindow->winId(), at.x(), at.y(), row.width(),
+                                               row.height())
+                                  .toImage();
+        // Text drawn: more than one colour in the row.
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (pixels.pixel(x, y) != pixels.pixel(0, 0))
+                    return true;
+            }
+        }
+        m_bPainted = false;
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_bRows && m_pView->model()->rowCount() > 0)
+            m_bPainted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView* m_pView;
+    QMetaObject::Connection m_inserted;
+    bool m_bRows = false;
+    bool m_bPainted = false;
+};
 
 struct CLogPage
 {
@@ -161,26 +232,26 @@ struct CLogPage
         pTable = pForm->pLocalLogTreeView->model();
         g_tableSize = pForm->pLocalLogTreeView->viewport()->size();
     }
-    // From the click on Search until the first batch is in the table and painted; the
-    // seconds until it was in the table go to *pInTable, the GUI thread's CPU time and the
-    // loop's longest gap to *pGui.
+    // From the click on Search until the first batch's first row is on the X server; the
+    // seconds until the batch was in the table go to *pInTable, the GUI thread's CPU time
+    // and the loop's longest gap to *pGui.
     double FirstBatch(double* pInTable, tagOpening* pGui = nullptr)
     {
-        bool shown = false;
+        CFirstRowOnServer probe(pForm->pLocalLogTreeView);
         Clock::time_point start;
+        bool inTable = false;
         const QMetaObject::Connection connection =
             QObject::connect(pTable, &QAbstractItemModel::rowsInserted, [&] {
-                shown = true;
-                *pInTable = Seconds(start);
+                if (!inTable)
+                    *pInTable = Seconds(start);
+                inTable = true;
             });
         CLoopGapWatch gaps;
         const double cpuStart = ThreadCpuSeconds();
         start = Clock::now();
         gaps.Start();
         QTest::mouseClick(pForm->pSearchBtn, Qt::LeftButton);
-        const bool ok = WaitInLoop([&] { return shown; }, 60000);
-        // On screen: the table repaints with the rows.
-        pForm->pLocalLogTreeView->viewport()->repaint();
+        const bool ok = WaitInLoop([&] { return probe.OnServer(); }, 60000);
         const double seconds = Seconds(start);
         gaps.Stop();
         if (pGui != nullptr) {
@@ -254,29 +325,55 @@ void BM_RestOfResult_Page(benchmark::State& state)
 }
 
 // The same statement's first page in a bare table of the page's size, its eight columns as
-// the page shows them, until the table has painted them.
-void BM_FirstBatch_BareTable(benchmark::State& state)
+// the page shows them, until its first row is on the X server.
+class CBareTable
 {
-    if (!Site().ready) {
-        state.SkipWithError("no log site");
-        return;
+public:
+    CBareTable() : m_model(0, LOG_COLUMN_COUNT)
+    {
+        sqlite3_open(QFile::encodeName(Site().folder.filePath("NetSys.db")).constData(), &m_pDb);
+        m_view.setModel(&m_model);
+        m_view.resize(g_tableSize);
     }
-    sqlite3* pDb = nullptr;
-    sqlite3_open(QFile::encodeName(Site().folder.filePath("NetSys.db")).constData(), &pDb);
-    const std::string begin = TimeToString(DayStart());
-    const std::string end = TimeToString(DayStart() + 86399);
-    QStandardItemModel model(0, LOG_COLUMN_COUNT);
-    QTableView view;
-    view.setModel(&model);
-    view.resize(g_tableSize);
-    view.show();
-    WaitInLoop([&view] { return view.isVisible(); }, 5000);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
+    ~CBareTable() { sqlite3_close(m_pDb); }
+    CBareTable(const CBareTable&) = delete;
+    CBareTable& operator=(const CBareTable&) = delete;
+
+    bool Show() { return ShowPainted(m_view); }
+    // Wall seconds from the statement to the first row on the server; the GUI thread's CPU
+    // time and the loop's longest gap to *pGui.
+    double FirstPage(int* pRows, tagOpening* pGui)
+    {
+        CFirstRowOnServer probe(&m_view);
+        CLoopGapWatch gaps;
         const double cpuStart = ThreadCpuSeconds();
         const Clock::time_point start = Clock::now();
+        gaps.Start();
+        *pRows = Fill();
+        const bool ok = WaitInLoop([&] { return probe.OnServer(); }, 60000);
+        const double seconds = Seconds(start);
+        gaps.Stop();
+        pGui->ok = ok;
+        pGui->wallMs = seconds * 1e3;
+        pGui->guiMs = (ThreadCpuSeconds() - cpuStart) * 1e3;
+        pGui->longestGapMs = gaps.LongestMs();
+        pGui->longestRawGapMs = gaps.LongestRawMs();
+        return seconds;
+    }
+    // Empty again, and painted so.
+    void Clear()
+    {
+        m_model.setRowCount(0);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    int Fill()
+    {
+        const std::string begin = TimeToString(DayStart());
+        const std::string end = TimeToString(DayStart() + 86399);
         sqlite3_stmt* pStatement = nullptr;
-        sqlite3_prepare_v2(pDb,
+        sqlite3_prepare_v2(m_pDb,
                            "SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND "
                            "HappenTime <= ?) ORDER BY HappenTime, LSH LIMIT ?",
                            -1, &pStatement, nullptr);
@@ -298,19 +395,42 @@ void BM_FirstBatch_BareTable(benchmark::State& state)
                   << new QStandardItem(QString::number(sqlite3_column_int(pStatement, 3)))
                   << new QStandardItem(QString())
                   << new QStandardItem(QString());
-            model.appendRow(cells);
+            m_model.appendRow(cells);
             ++rows;
         }
         sqlite3_finalize(pStatement);
-        view.viewport()->repaint();
-        state.SetIterationTime(Seconds(start));
-        g_bareGuiMs.push_back((ThreadCpuSeconds() - cpuStart) * 1e3);
-        if (rows != kBatchRows)
-            state.SkipWithError("short page");
-        model.setRowCount(0);
-        QCoreApplication::processEvents();
+        return rows;
     }
-    sqlite3_close(pDb);
+
+    sqlite3* m_pDb = nullptr;
+    QStandardItemModel m_model;
+    QTableView m_view;
+};
+
+void BM_FirstBatch_BareTable(benchmark::State& state)
+{
+    if (!Site().ready) {
+        state.SkipWithError("no log site");
+        return;
+    }
+    {
+        // The process's first query, on a fresh table and connection, as the page's first.
+        CBareTable fresh;
+        fresh.Show();
+        int rows = 0;
+        fresh.FirstPage(&rows, &g_firstBare);
+    }
+    CBareTable bare;
+    bare.Show();
+    for (auto _ : state) {
+        int rows = 0;
+        tagOpening batch;
+        state.SetIterationTime(bare.FirstPage(&rows, &batch));
+        g_bareGuiMs.push_back(batch.guiMs);
+        if (rows != kBatchRows || !batch.ok)
+            state.SkipWithError("short page");
+        bare.Clear();
+    }
 }
 
 // A result table of the size a long search leaves, as the search fills it.
@@ -510,12 +630,13 @@ int main(int argc, char** argv)
     const double bare = figure("BM_FirstBatch_BareTable/iterations:20/manual_time");
     if (page > 0 && bare > 0) {
         const double ratio = page / bare;
-        Result("log query over 1M operation rows: first batch on screen / bare QTableView "
-               "painting the same rows",
+        Result("log query over 1M operation rows: first batch, click to first row on the X "
+               "server / bare QTableView, statement to first row on the X server (wall)",
                ratio, "x", "<= 2.0", ratio <= 2.0);
-        Result("  first batch on the page (click to painted)", page * 1e3, "ms", "-", true);
-        Result("  bare QTableView: the keyset page of 500 queried and painted", bare * 1e3,
+        Result("  first batch on the page (click to first row on the server)", page * 1e3,
                "ms", "-", true);
+        Result("  bare QTableView: the keyset page of 500 queried and on the server",
+               bare * 1e3, "ms", "-", true);
         if (!g_inTableSeconds.empty())
             Result("  first batch in the table, before painting (median)",
                    MedianOf(g_inTableSeconds) * 1e3, "ms", "-", true);
@@ -530,9 +651,19 @@ int main(int argc, char** argv)
         Result("  first batch on the page, GUI thread (median)", pageGui, "ms", "-", true);
         Result("  bare QTableView, GUI thread (median)", bareGui, "ms", "-", true);
     }
-    if (g_firstSearch.ok)
-        ReportOpenings("log query page, its first search's first batch", g_firstSearch, {}, {},
-                       100.0);
+    if (g_firstSearch.ok && g_firstBare.ok) {
+        const double ratio = g_firstSearch.wallMs / g_firstBare.wallMs;
+        Result("log query page, the process's first search: first row on the server / a fresh "
+               "bare QTableView's first (wall)",
+               ratio, "x", "<= 2.0", ratio <= 2.0);
+        Result("  the first search, click to first row on the server", g_firstSearch.wallMs,
+               "ms", "-", true);
+        Result("  a fresh bare QTableView, statement to first row on the server",
+               g_firstBare.wallMs, "ms", "-", true);
+        Result("  the first search, GUI thread", g_firstSearch.guiMs, "ms", "-", true);
+        Result("  the first search, longest event-loop gap", g_firstSearch.longestGapMs, "ms",
+               "<= 100", g_firstSearch.longestGapMs <= 100.0);
+    }
     if (g_restGuiShare >= 0) {
         Result("log query over 1M rows: GUI thread while the rest of the result arrives",
                g_restGuiShare, "cores", "< 0.1", g_restGuiShare < 0.1);

@@ -2,8 +2,12 @@
 // channels) from a page, under the client's style and style sheet, the way the operator
 // opens it: from the click on the page's button until the dialog has painted its Status
 // page. Measured: the first opening of the process (the one the operator waits for) and the
-// later ones, wall time and the GUI thread's CPU time. Then a save after one changed field,
-// counting the writes the device saw. Prints "RESULT" lines for bench/run-all.
+// later ones, wall time and the GUI thread's CPU time. Then the first visit of every page
+// built when it is first shown, each in a dialog just opened (the operator's click on its
+// row in the page list until the page has painted with what the device answered): the GUI
+// thread's CPU time, the longest time its loop stood still and the wall time. Then a save
+// after one changed field, counting the writes the device saw. Prints "RESULT" lines for
+// bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
 #include "../support/ScreenOpening.h"
@@ -22,13 +26,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace Vantic;
@@ -116,9 +125,16 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs)
     return WaitInLoop(done, timeoutMs);
 }
 
+struct tagPageVisit
+{
+    int page = -1;
+    tagOpening visit;
+};
+
 struct OpenFigures
 {
     tagOpening first;
+    std::vector<tagPageVisit> firstVisits;
     std::vector<double> wallMs;
     std::vector<double> guiMs;
     int saveWrites = -1;
@@ -181,6 +197,89 @@ void BM_OpenToStatusPage(benchmark::State& state)
 }
 BENCHMARK(BM_OpenToStatusPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+const char* PageName(int page)
+{
+    static const char* const names[PAGE_COUNT] = {
+        "Status", "General", "Channels", "Network", "Alarm",         "User",     "HDD", "Exception",
+        "Files",  "Log",     "Holiday",  "Other",   "Zero Channel", "Resource", "ATM"};
+    return page >= 0 && page < PAGE_COUNT ? names[page] : "?";
+}
+
+// The pages the dialog builds when they are first shown.
+constexpr int kPagesBuiltOnShow[] = {PAGE_GENERAL,   PAGE_CHANNELS, PAGE_NETWORK,
+                                     PAGE_ALARM,     PAGE_HDD,      PAGE_EXCEPTION,
+                                     PAGE_FILES,     PAGE_LOG,      PAGE_ZERO_CHANNEL,
+                                     PAGE_ATM};
+
+// The operator's click on the page's row, until the page has painted and its read has
+// answered.
+tagOpening VisitPage(CDeviceConfig& dialog, int page)
+{
+    QListWidget* pList = dialog.Form().m_pListWidget;
+    QWidget* pPage = dialog.Form().m_pStackedWidget->widget(page);
+    tagOpening visit;
+    CPaintProbe probe([pPage](QWidget* pWidget) {
+        return pWidget == pPage || pPage->isAncestorOf(pWidget);
+    });
+    CLoopGapWatch gaps;
+    QElapsedTimer wall;
+    const QPoint row = pList->visualItemRect(pList->item(page)).center();
+    const double cpuStart = ThreadCpuSeconds();
+    wall.start();
+    gaps.Start();
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, row);
+    visit.ok = WaitInLoop(
+        [&] {
+            return probe.Painted() && dialog.Form().m_pStackedWidget->currentIndex() == page
+                   && !dialog.IsBusy();
+        },
+        20000);
+    QCoreApplication::processEvents();
+    gaps.Stop();
+    visit.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    visit.guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
+    visit.longestGapMs = gaps.LongestMs();
+    visit.longestRawGapMs = gaps.LongestRawMs();
+    return visit;
+}
+
+void BM_FirstVisitOfEachPage(benchmark::State& state)
+{
+    if (g_pSite == nullptr || g_pSite->userID < 0) {
+        state.SkipWithError("site did not start");
+        return;
+    }
+    QWidget host;
+    host.resize(1200, 800);
+    auto* pButton = new QPushButton(QStringLiteral("Remote Configuration"), &host);
+    QObject::connect(pButton, &QPushButton::clicked, &host, [&host] {
+        CDeviceConfig::Open(CUiContext::Current(), g_pSite->userID, &host);
+    });
+    ShowPainted(host);
+    for (auto _ : state) {
+        for (int page : kPagesBuiltOnShow) {
+            // A dialog just opened on its Status page, the page never shown in it.
+            const tagOpening opening = TimeOpening(pButton, IsStatusPage, [] {
+                CDeviceConfig* pDialog = ShownDialog();
+                return pDialog != nullptr
+                       && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS
+                       && !pDialog->IsBusy();
+            });
+            CDeviceConfig* pDialog = ShownDialog();
+            if (!opening.ok || pDialog == nullptr) {
+                state.SkipWithError("the dialog did not open");
+                return;
+            }
+            if (!pDialog->Form().m_pListWidget->item(page)->isHidden())
+                g_figures.firstVisits.push_back({page, VisitPage(*pDialog, page)});
+            pDialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_FirstVisitOfEachPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_SaveOneChangedBlock(benchmark::State& state)
 {
     if (g_pSite == nullptr || g_pSite->userID < 0) {
@@ -236,6 +335,34 @@ int main(int argc, char** argv)
     if (g_figures.first.ok)
         ReportOpenings("remote configuration, 16+16-channel recorder, to the Status page",
                        g_figures.first, g_figures.guiMs, g_figures.wallMs, 100.0);
+    double slowestGuiMs = -1.0;
+    double longestGapMs = -1.0;
+    bool visitsOk = !g_figures.firstVisits.empty();
+    for (const tagPageVisit& visit : g_figures.firstVisits) {
+        char measure[160] = {};
+        std::snprintf(measure, sizeof measure, "  first visit of the %s page, GUI thread",
+                      PageName(visit.page));
+        Result(measure, visit.visit.guiMs, "ms", "<= 100",
+               visit.visit.ok && visit.visit.guiMs <= 100.0);
+        std::snprintf(measure, sizeof measure, "  first visit of the %s page, longest gap",
+                      PageName(visit.page));
+        Result(measure, visit.visit.longestGapMs, "ms", "<= 100",
+               visit.visit.ok && visit.visit.longestGapMs <= kTargetGapMs);
+        std::snprintf(measure, sizeof measure,
+                      "  first visit of the %s page, wall (click to painted page)",
+                      PageName(visit.page));
+        Result(measure, visit.visit.wallMs, "ms", "-", visit.visit.ok);
+        slowestGuiMs = std::max(slowestGuiMs, visit.visit.guiMs);
+        longestGapMs = std::max(longestGapMs, visit.visit.longestGapMs);
+        visitsOk = visitsOk && visit.visit.ok;
+    }
+    if (!g_figures.firstVisits.empty()) {
+        Result("remote configuration: the slowest first visit of a page built on show, GUI "
+               "thread",
+               slowestGuiMs, "ms", "<= 100", visitsOk && slowestGuiMs <= 100.0);
+        Result("  the longest event-loop gap of those first visits", longestGapMs, "ms",
+               "<= 100", visitsOk && longestGapMs <= kTargetGapMs);
+    }
     if (g_figures.saveWrites >= 0) {
         Result("remote configuration, save after one changed field: records written",
                g_figures.saveWrites, "writes", "1", g_figures.saveWrites == 1);

@@ -17,6 +17,7 @@
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Public/InfoRichText.h"
+#include "ui/RemoteConfigDialogs/PagesBuiltOnShow.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -34,7 +35,10 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 using namespace Vantic;
 using UiToolkit::InfoRichText;
@@ -65,7 +69,6 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
 {
     m_pForm->Ui::CStreamConfigClass::setupUi(this);
     m_pForm->stackedWidget->TakeChildPages();
-    m_tabBuilt[TAB_PICTURE - 1] = true;
     m_pLogic = new CStreamConfigLogic(m_context, this);
 
     // The chooser needs the group model when it is built, so the form leaves its cell.
@@ -74,7 +77,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     m_pGroupStreamCmb->setFixedWidth(240);
     m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pForm->gridLayout_7->addWidget(m_pGroupStreamCmb, 0, 1);
-    setTabOrder(m_pGroupStreamCmb, m_pForm->btnPicture);
+    MakeTabTable();
 
     for (QToolButton* pButton :
          {m_pForm->btnPicture, m_pForm->btnQuality, m_pForm->btnShedule, m_pForm->btnOSD,
@@ -155,59 +158,132 @@ void CStreamConfig::InitialControls()
 
 bool CStreamConfig::IsTabBuilt(int tab) const
 {
-    return tab >= TAB_PICTURE && tab <= kStreamConfigTabs && m_tabBuilt[std::size_t(tab - 1)];
+    return m_pTabs->IsBuilt(tab);
 }
 
 void CStreamConfig::BuildTab(int tab)
 {
-    if (tab < TAB_PICTURE || tab > kStreamConfigTabs || IsTabBuilt(tab))
-        return;
-    m_tabBuilt[std::size_t(tab - 1)] = true;
+    m_pTabs->Build(tab);
+}
+
+void CStreamConfig::MakeTabTable()
+{
+    using Fields = std::vector<QWidget*>;
+    using Step = CPagesBuiltOnShow::Step;
     CStreamConfigForm& f = *m_pForm;
-    switch (tab) {
-    case TAB_QUALITY:
-        f.Ui::CStreamConfigQualityPage::setupUi(f.pageQuality);
-        InitialQualityControls();
-        break;
-    case TAB_SCHEDULE:
-        f.Ui::CStreamConfigSchedulePage::setupUi(f.pageSchedule);
-        InitialScheduleControls();
-        ConnectCopyButton(f.m_pbtnScheduleCopy, TAB_SCHEDULE);
-        break;
-    case TAB_DISPLAY:
-        f.Ui::CStreamConfigDisplayPage::setupUi(f.pageDisplay);
-        InitialDisplayControls();
-        ConnectCopyButton(f.m_pbtnDisplayCopy, TAB_DISPLAY);
-        break;
-    case TAB_MOTION:
-        f.Ui::CStreamConfigMotionPage::setupUi(f.pageMotion);
-        InitialDetectionControls(tab);
-        break;
-    case TAB_TAMPER:
-        f.Ui::CStreamConfigCoverPage::setupUi(f.pageCover);
-        InitialDetectionControls(tab);
-        break;
-    case TAB_VIDEO_LOSS:
-        f.Ui::CStreamConfigVideoLossPage::setupUi(f.pageVideoLoss);
-        InitialDetectionControls(tab);
-        break;
-    case TAB_PTZ:
-        f.Ui::CStreamConfigPtzPage::setupUi(f.pagePTZ);
-        InitialPtzControls();
-        ConnectCopyButton(f.m_pbtnPTZCopy, TAB_PTZ);
-        break;
-    case TAB_CONNECTION:
-        f.Ui::CStreamConfigConnectionPage::setupUi(f.pageConnection);
-        InitialConnectionControls();
-        ConnectCopyButton(f.m_pbtnConnectionCopy, TAB_CONNECTION);
-        break;
-    default:
-        break;
-    }
-    ShowPageInfo(tab);
-    // The tab shows what the records hold; the Connection tab only once they were read.
-    if (tab != TAB_CONNECTION || m_pLogic->TabWasRead(tab))
-        ShowTab(tab);
+    // The form's Tab chain: the chooser, each type button followed by its tab's fields, then
+    // the buttons no tab has and the drawing tools, left to right.
+    m_pTabs = std::make_unique<CPagesBuiltOnShow>(
+        Fields{m_pGroupStreamCmb},
+        Fields{f.btnPrivacy, f.btnHostDevice, f.m_pSlider_Sensitivity, f.m_pcomboBox_DrawMode,
+               f.m_pbtnWhole, f.m_pbtnDelete, f.m_pbtnDeleteAll});
+    const auto add = [this](int tab, Step form, Step controls, Step connections,
+                            std::function<Fields(CStreamConfigForm&)> fields) {
+        CPagesBuiltOnShow::tagPage page;
+        page.id = tab;
+        page.builtWithScreen = tab == TAB_PICTURE;
+        page.pLeading = TabButton(tab);
+        page.form = std::move(form);
+        page.controls = std::move(controls);
+        page.connections = std::move(connections);
+        page.helpText = [this, tab] { ShowPageInfo(tab); };
+        // The tab shows what the records hold; the Connection tab only once they were read.
+        page.built = [this, tab] {
+            if (tab != TAB_CONNECTION || m_pLogic->TabWasRead(tab))
+                ShowTab(tab);
+        };
+        page.fields = [this, fields = std::move(fields)] { return fields(*m_pForm); };
+        m_pTabs->Add(std::move(page));
+    };
+    add(TAB_PICTURE, nullptr, nullptr, nullptr, [](CStreamConfigForm& f) -> Fields {
+        return {f.m_pVideoEffectModeCmb, f.m_pSlider_Brightness, f.m_pSlider_Contrast,
+                f.m_pSlider_Saturation,  f.m_pSlider_Hue,        f.m_pbtnPictureDefault,
+                f.m_pBtnCCDParam};
+    });
+    add(
+        TAB_QUALITY,
+        [this] { m_pForm->Ui::CStreamConfigQualityPage::setupUi(m_pForm->pageQuality); },
+        [this] { InitialQualityControls(); }, nullptr, [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcomboBox_Mainstream,   f.m_pBtnAdvMainStreamCfg, f.m_pcomboBox_Substream,
+                    f.m_pBtnAdvSubStreamCfg,    f.m_pEventCheckBox,       f.m_pcomboBox_Eventstream,
+                    f.m_pBtnAdvEventStreamCfg,  f.m_pbtnQalityCopy,       f.m_pbtnQalitySave};
+        });
+    add(
+        TAB_SCHEDULE,
+        [this] { m_pForm->Ui::CStreamConfigSchedulePage::setupUi(m_pForm->pageSchedule); },
+        [this] { InitialScheduleControls(); },
+        [this] { ConnectCopyButton(m_pForm->m_pbtnScheduleCopy, TAB_SCHEDULE); },
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcheckBox_DVR,    f.m_pcomboBox_RecordSchedule, f.m_pBtnAdvanced,
+                    f.m_pBtnNVRMgt,       f.m_pChkBoxSnapshot,          f.m_pSnapshotScheCmb,
+                    f.m_pShapshotAdvBtn,  f.m_pbtnScheduleCopy,         f.m_pbtnScheduleSave};
+        });
+    add(
+        TAB_DISPLAY,
+        [this] { m_pForm->Ui::CStreamConfigDisplayPage::setupUi(m_pForm->pageDisplay); },
+        [this] { InitialDisplayControls(); },
+        [this] { ConnectCopyButton(m_pForm->m_pbtnDisplayCopy, TAB_DISPLAY); },
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcheckBox_DisplayName, f.m_lineEdit_CameraName,  f.m_pcheckBox_DisplayDate,
+                    f.m_pcomboBox_DateFormat,  f.m_pcomboBox_TimeFormat, f.m_pcheckBox_DisplayWeek,
+                    f.m_pbtnDisplayCopy,       f.m_pcheckBox_Tampering,  f.m_ptableWidgetString,
+                    f.m_pbtnDisplaySave};
+        });
+    add(
+        TAB_MOTION, [this] { m_pForm->Ui::CStreamConfigMotionPage::setupUi(m_pForm->pageMotion); },
+        [this] { InitialDetectionControls(TAB_MOTION); }, nullptr,
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcheckBox_Motion,          f.m_pcomboBox_MotionSchedule,
+                    f.m_pcheckBox_Motion_Audio,    f.m_pcheckBox_Motion_Email,
+                    f.m_pcheckBox_Motion_Upcenter, f.m_pcheckBox_Motion_Monitor,
+                    f.m_pPicToFtpMotionCheck,      f.m_pcheckBox_Motion_Alarmout,
+                    f.m_ptableWidget_Motion_Alarmout, f.m_ptableWidget_Motion_Record,
+                    f.m_pbtnMotionSave};
+        });
+    add(
+        TAB_TAMPER, [this] { m_pForm->Ui::CStreamConfigCoverPage::setupUi(m_pForm->pageCover); },
+        [this] { InitialDetectionControls(TAB_TAMPER); }, nullptr,
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcheckBox_Cover,          f.m_pcomboBox_CoverSchedule,
+                    f.m_pcheckBox_Cover_Audio,    f.m_pcheckBox_Cover_Email,
+                    f.m_pcheckBox_Cover_Upcenter, f.m_pcheckBox_Cover_Monitor,
+                    f.m_pcheckBox_Cover_Alarmout, f.m_ptableWidget_Cover_Alarmout,
+                    f.m_pbtnCoverSave};
+        });
+    add(
+        TAB_VIDEO_LOSS,
+        [this] { m_pForm->Ui::CStreamConfigVideoLossPage::setupUi(m_pForm->pageVideoLoss); },
+        [this] { InitialDetectionControls(TAB_VIDEO_LOSS); }, nullptr,
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcheckBox_VideoLoss,          f.m_pcomboBox_VideoLossSchedule,
+                    f.m_pcheckBox_VideoLoss_Audio,    f.m_pcheckBox_VideoLoss_Email,
+                    f.m_pcheckBox_VideoLoss_Upcenter, f.m_pcheckBox_VideoLoss_Monitor,
+                    f.m_pcheckBox_VideoLoss_Alarmout, f.m_ptableWidget_VideoLoss_Alarmout,
+                    f.m_pbtnVideoLossSave};
+        });
+    add(
+        TAB_PTZ, [this] { m_pForm->Ui::CStreamConfigPtzPage::setupUi(m_pForm->pagePTZ); },
+        [this] { InitialPtzControls(); },
+        [this] { ConnectCopyButton(m_pForm->m_pbtnPTZCopy, TAB_PTZ); },
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcomboBox_PTZ_bps,    f.m_pcomboBox_PTZ_Databits,
+                    f.m_pcomboBox_PTZ_Stopbits, f.m_pcomboBox_PTZ_Parity,
+                    f.m_pcomboBox_PTZ_Flowcontrol, f.m_pcomboBox_PTZ_Protocol,
+                    f.m_plineEdit_PTZ_Address, f.m_pbtnPTZTest,
+                    f.m_pbtnPTZCopy,           f.m_pbtnPTZSave};
+        });
+    add(
+        TAB_CONNECTION,
+        [this] { m_pForm->Ui::CStreamConfigConnectionPage::setupUi(m_pForm->pageConnection); },
+        [this] { InitialConnectionControls(); },
+        [this] { ConnectCopyButton(m_pForm->m_pbtnConnectionCopy, TAB_CONNECTION); },
+        [](CStreamConfigForm& f) -> Fields {
+            return {f.m_pcomboBox_Connection_Protocal, f.m_pcomboBox_Connection_Stream,
+                    f.m_pcheckBox_Connection_UseSMS,   f.m_pSMSCBox,
+                    f.m_pBtnSMSMgt,                    f.m_pbtnConnectionCopy,
+                    f.m_pbtnConnectionSave};
+        });
+    m_pTabs->LinkChain();
 }
 
 namespace {

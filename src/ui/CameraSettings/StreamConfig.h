@@ -27,6 +27,8 @@ class QTimer;
 class CScheduleComBoBox;
 class CTableView;
 class ScheduleWidget;
+class ScheduleTemplateNames;
+class CPagesBuiltOnShow;
 struct tagSaveOutcome;
 
 struct CStreamConfigForm;
@@ -70,6 +72,8 @@ public:
     // set up, and showing the tab's records.
     bool IsTabBuilt(int tab) const;
     void BuildTab(int tab);
+    // The tabs in one table: their steps and their part of the form's Tab chain.
+    void MakeTabTable();
     void GetPageConfig(int page);
     // The save prompt for the current tab.
     void AskSaveModified();
@@ -240,6 +244,7 @@ private:
     void SetDrawAreaType(int tab);
     bool HasScheduleRight() const;
     void ConfigureScheduleEditor(ScheduleWidget& editor) const;
+    void ConfigureScheduleNames(ScheduleTemplateNames& names) const;
     std::array<CSlider*, 6> EffectSliders() const;
     std::array<QLabel*, 6> EffectLabels() const;
     void ShowEffectRow(int item, bool visible);
@@ -283,7 +288,7 @@ private:
     bool m_bNeedReboot = false;
     CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
     QTimer* m_pReadRetryTimer = nullptr;      // child
-    std::array<bool, kStreamConfigTabs> m_tabBuilt{};
+    std::unique_ptr<CPagesBuiltOnShow> m_pTabs; // the tabs, the first built with the form
     // The copy dialog's choice per tab, as child rows of the current group.
     std::array<std::vector<unsigned>, kStreamConfigTabs> m_copyRows;
 };

@@ -10,6 +10,7 @@
 #include "ui/Public/UiCommon.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/RemoteConfigDialogs/AlarmPortNames.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -121,11 +122,11 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
     ui.enable->setChecked(values.enabled);
     {
-        ScheduleWidget editor(m_context.ScheduleTemplates(), ui.editorKind,
-                              m_pLogic->HolidayEnabled(), this, false);
-        const ScheduleMap week = DetectionSchedule(tab, editor);
-        const int found = editor.FindTemplate(week);
-        ShowTemplate(ui.schedule, editor.GetTemplateName(found < 0 ? -1 : found % 11));
+        ScheduleTemplateNames names(m_context.ScheduleTemplates(), ui.editorKind);
+        if (m_pLogic->IsIPCType())
+            names.SetMaxSegmentCount(4);
+        ShowTemplate(ui.schedule,
+                     names.NameOf(m_pLogic->DetectionWeek(tab, ui.segmentType)));
     }
     ui.audio->setChecked(values.audio);
     ui.email->setChecked(values.email);
@@ -276,11 +277,9 @@ void CStreamConfig::OnDetectionEnableChanged(int tab)
         ui.outputs->setEnabled(ui.alarmOut->isChecked() && ui.alarmOut->isEnabled());
         if (!m_pLogic->Detection(tab).enabled) {
             // Detection switched on: armed all day until its schedule is edited.
-            ScheduleWidget editor(m_context.ScheduleTemplates(), ui.editorKind,
-                                  m_pLogic->HolidayEnabled(), this, false);
-            if (m_pLogic->IsIPCType())
-                editor.SetMaxSegmentCount(4);
-            ShowTemplate(ui.schedule, editor.GetTemplateName(0));
+            ShowTemplate(ui.schedule,
+                         ScheduleTemplateNames(m_context.ScheduleTemplates(), ui.editorKind)
+                             .GetTemplateName(0));
             m_pLogic->SetDetectionAllDay(tab);
         }
     } else {

@@ -8,6 +8,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/UiCommon.h"
 
@@ -34,12 +35,6 @@ void ShowTemplateName(QComboBox* pCombo, const QString& name)
     pCombo->clear();
     pCombo->addItem(name);
     pCombo->setToolTip(UiToolkit::PlainToolTip(name));
-}
-
-// The editor's number of a template as its button: one of eleven per group.
-int TemplateButton(int number)
-{
-    return number < 0 ? -1 : number % 11;
 }
 
 } // namespace
@@ -96,6 +91,12 @@ void CStreamConfig::ConfigureScheduleEditor(ScheduleWidget& editor) const
         editor.SetMaxSegmentCount(4);
 }
 
+void CStreamConfig::ConfigureScheduleNames(ScheduleTemplateNames& names) const
+{
+    if (m_pLogic->IsIPCType())
+        names.SetMaxSegmentCount(4);
+}
+
 void CStreamConfig::ShowStreamInfo_Schedule()
 {
     if (!IsTabBuilt(TAB_SCHEDULE))
@@ -112,13 +113,12 @@ void CStreamConfig::ShowStreamInfo_Schedule()
         f.m_pcheckBox_DVR->setChecked(values.record);
     }
     const bool holiday = m_pLogic->HolidayEnabled();
-    ScheduleWidget recordEditor(m_context.ScheduleTemplates(), kRecordEditorKind, holiday, this,
-                                false);
-    ConfigureScheduleEditor(recordEditor);
+    // The templates' names without the editors, which are built when the operator opens them.
+    ScheduleTemplateNames recordNames(m_context.ScheduleTemplates(), kRecordEditorKind);
+    ConfigureScheduleNames(recordNames);
     const ScheduleMap week = m_pLogic->RecordWeek(holiday, Convert::GENERAL);
     SetDVRState();
-    ShowTemplateName(f.m_pcomboBox_RecordSchedule,
-                     recordEditor.GetTemplateName(TemplateButton(recordEditor.FindTemplate(week))));
+    ShowTemplateName(f.m_pcomboBox_RecordSchedule, recordNames.NameOf(week));
     if (const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock()) {
         const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
         const std::shared_ptr<CNVR> pNvr = pChannel != nullptr ? pChannel->GetNVR().Lock() : nullptr;
@@ -134,13 +134,11 @@ void CStreamConfig::ShowStreamInfo_Schedule()
         f.m_pChkBoxSnapshot->setChecked(values.capture);
     }
     OnSlotEnableSnapshotTemp();
-    ScheduleWidget captureEditor(m_context.ScheduleTemplates(), kCaptureEditorKind, holiday, this,
-                                 false);
-    ConfigureScheduleEditor(captureEditor);
+    ScheduleTemplateNames captureNames(m_context.ScheduleTemplates(), kCaptureEditorKind);
+    ConfigureScheduleNames(captureNames);
     const ScheduleMap captureWeek = m_pLogic->CaptureWeek(
         holiday, type == kContinuousEventOnlyType ? Convert::TYPE_2301 : Convert::GENERAL);
-    ShowTemplateName(f.m_pSnapshotScheCmb, captureEditor.GetTemplateName(
-                                               TemplateButton(captureEditor.FindTemplate(captureWeek))));
+    ShowTemplateName(f.m_pSnapshotScheCmb, captureNames.NameOf(captureWeek));
 }
 
 bool CStreamConfig::SavePageSchedule()
@@ -183,10 +181,9 @@ void CStreamConfig::SetRecordState()
     if (m_pLogic->Schedule().record)
         return;
     // Recording switched on: the camera records all day until its schedule is edited.
-    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordEditorKind,
-                          m_pLogic->HolidayEnabled(), this, false);
-    ConfigureScheduleEditor(editor);
-    ShowTemplateName(f.m_pcomboBox_RecordSchedule, editor.GetTemplateName(0));
+    ShowTemplateName(f.m_pcomboBox_RecordSchedule,
+                     ScheduleTemplateNames(m_context.ScheduleTemplates(), kRecordEditorKind)
+                         .GetTemplateName(0));
     m_pLogic->SetRecordAllDay();
 }
 

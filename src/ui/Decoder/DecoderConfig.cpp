@@ -12,6 +12,7 @@
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/Public/ShownRowsNavigation.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
@@ -92,6 +93,8 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CDecoderConfig::QueryRemoteLog);
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
+    // The rows of the pages the decoder does not offer are hidden: keys never reach them.
+    CShownRowsNavigation::Install(*Form().m_pListWidget);
     m_readFailures = QStringList(CDecoderConfigLogic::PageCount, QString());
     m_pReadNotice = new CPageReadNotice(ui.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this,

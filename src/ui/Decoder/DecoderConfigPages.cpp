@@ -15,6 +15,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
@@ -247,13 +248,12 @@ void CDecoderConfig::SetAlarmInState()
 void CDecoderConfig::ShowScheduleName(Port port)
 {
     const int block = port == Port::Input ? m_alarmIn : m_alarmOut;
-    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, this);
+    // The template's name as the editor shows it (the operator may have renamed it).
+    ScheduleTemplateNames names(m_context.ScheduleTemplates(), kScheduleKind);
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_logic.DeviceType()))
-        editor.SetMaxSegmentCount(4);
-    // The template's name as the editor shows it (the operator may have renamed it).
-    const int found = editor.FindTemplate(m_logic.AlarmSchedule(port, block));
-    const QString name = editor.GetTemplateName(found < 0 ? -1 : found % 11);
+        names.SetMaxSegmentCount(4);
+    const QString name = names.NameOf(m_logic.AlarmSchedule(port, block));
     QComboBox* pField = port == Port::Input
                             ? static_cast<QComboBox*>(Form().m_pComboboxAlarmInSchedule)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);

@@ -12,6 +12,7 @@
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/RemoteConfigDialogs/PagesBuiltOnShow.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
@@ -26,6 +27,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/ShownRowsNavigation.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/UiCommon.h"
@@ -54,45 +56,6 @@
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
-namespace {
-
-// The form builds each tab on its own and then puts it into its tab widget (the pages are
-// built in place, see CPageStack), and the style-sheet style answers that move with a style
-// change to every widget below it. A combo
-// box answers a style change by building its drop-down list, a fifth of the form's build
-// time for its fifty boxes. While the form is built, a box without its list yet does not
-// hear the change; the list, built when it first drops down, takes the style then (Qt
-// builds it with the current style's delegate). Every page lays out and paints the same.
-class CComboStyleChangeGate : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::StyleChange || !watched->isWidgetType())
-            return false;
-        auto* pBox = qobject_cast<QComboBox*>(watched);
-        return pBox != nullptr && !pBox->testAttribute(Qt::WA_WState_Polished);
-    }
-};
-
-// The pages whose controls are built when the page is first shown.
-constexpr ConfigPage kPagesBuiltOnShow[] = {
-    PAGE_GENERAL, PAGE_CHANNELS, PAGE_NETWORK, PAGE_ALARM,        PAGE_HDD,
-    PAGE_EXCEPTION, PAGE_FILES,  PAGE_LOG,     PAGE_ZERO_CHANNEL, PAGE_ATM};
-
-// A help text's first line alone, as the devices of type 2301 have it.
-QString FirstLineHelpText(const QString& line)
-{
-    return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
-                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
-                          "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
-                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
-                          "</body></html>")
-        .arg(line.toHtmlEscaped(), QString());
-}
-
-} // namespace
-
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
 {
     tagDeviceConfigServices services;
@@ -118,16 +81,10 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
 {
     // The dialog takes no input while the device works; a slow device gets the busy view.
     m_pCalls->LockInput(this);
-    m_pageBuilt.fill(true);
-    for (ConfigPage page : kPagesBuiltOnShow)
-        m_pageBuilt[std::size_t(page)] = false;
-    {
-        CComboStyleChangeGate gate;
-        qApp->installEventFilter(&gate);
-        m_form.Ui_DeviceWndConfig::setupUi(GetContentFrame());
-        qApp->removeEventFilter(&gate);
-    }
+    CPagesBuiltOnShow::HoldingComboStyleChanges(
+        [this] { m_form.Ui_DeviceWndConfig::setupUi(GetContentFrame()); });
     PrepareForm(m_form);
+    MakePageTable();
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     // Every call of the dialog and of what it opens goes under the device's login of the
@@ -246,6 +203,8 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDeviceConfig::ClickDeviceConfigSlot);
+    // The rows of the pages the device does not offer are hidden: keys never reach them.
+    CShownRowsNavigation::Install(*f.m_pListWidget);
     connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
     connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
     connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
@@ -263,254 +222,14 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::OnEnableDSTChecked);
 }
 
-void CDeviceConfig::ConnectNetworkSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.pNTPBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
-    connect(f.pEmailBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
-    connect(f.m_pFtpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
-    connect(f.m_pSnmpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowSnmpSettingsDlg);
-    connect(f.m_pUPnPBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowUPnPSettingsDlg);
-    connect(f.pPPOEBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowPPPOESettingsDlg);
-    connect(f.pDDNSBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowDDNSSettingsDlg);
-    connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowAdvanceSettingsDlg);
-    connect(f.m_pWifiBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowWifiSettingsDlg);
-    connect(f.m_pBtnBonjour, &QPushButton::clicked, this, &CDeviceConfig::OnShowBonjourDlg);
-    connect(f.m_pBtnQos, &QPushButton::clicked, this, &CDeviceConfig::OnShowQosDlg);
-    connect(f.m_pBtnSOCKS, &QPushButton::clicked, this, &CDeviceConfig::OnShowSocksDlg);
-    connect(f.m_pBtnHTTPS, &QPushButton::clicked, this, &CDeviceConfig::OnShowHTTPSDlg);
-    connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
-    connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnSlotNewWorkModeChanged);
-}
-
-void CDeviceConfig::ConnectAlarmSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
-            &CDeviceConfig::ShowAlarmInActionDlg);
-    connect(f.m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
-    connect(f.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDeviceConfig::OnShowAlarmInSchedule);
-    connect(f.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDeviceConfig::OnShowAlarmOutSchedule);
-    connect(f.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetAlarmInState);
-    connect(f.m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnAlarmTypeChanged);
-    connect(f.m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnWirelessChanged);
-    connect(f.m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
-    connect(f.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmIn);
-    connect(f.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmOut);
-}
-
-void CDeviceConfig::ConnectChannelsSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
-    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
-    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
-    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
-    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotAnalogSelectionChanged);
-    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotDigitalSelectionChanged);
-    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
-    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnShowIPCPasswordCfg);
-    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
-    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
-}
-
-void CDeviceConfig::ConnectExceptionSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetExceptionType);
-    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetExceptionAlarmOutState);
-}
-
-void CDeviceConfig::ConnectZeroChannelSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
-            &CDeviceConfig::ZeroChannelSet);
-}
-
-void CDeviceConfig::ConnectAtmSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
-    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnInputModeChanged);
-    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
-            &CDeviceConfig::OnATMTypeChanged);
-    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
-    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
-            &CDeviceConfig::OnClickTransactionSet);
-    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
-}
-
-void CDeviceConfig::ConnectHddSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
-    connect(f.m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
-    connect(f.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
-    connect(f.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
-    connect(f.m_pDrawFrameBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
-    connect(f.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
-    connect(f.m_pLogBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
-    connect(f.m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
-    connect(f.m_pSATASASConfigBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnESATAminiSASConfig);
-    connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
-    connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
-    connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnShowStorageMode);
-}
-
-void CDeviceConfig::ConnectFilesSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
-            &CDeviceConfig::OnRecordFileRadioClick);
-    connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
-            &CDeviceConfig::OnSnapshotFileRadioClick);
-    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
-    connect(f.m_pSnapshotSearchBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnSnapshotSearchClick);
-    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this,
-            &CDeviceConfig::OnRecordFileListClick);
-    connect(f.m_pSnapshotFileList, &CTableView::ClickedBtn, this,
-            &CDeviceConfig::OnSnapshotListClick);
-    connect(f.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
-    connect(f.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceConfig::OnExportPicture);
-}
-
-void CDeviceConfig::ConnectLogSignals()
-{
-    CDeviceConfigForm& f = m_form;
-    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
-    connect(f.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::QueryModeChange);
-    connect(f.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::MainTypeChange);
-    connect(f.m_pBtnBackupRemoteLog, &QPushButton::clicked, this,
-            &CDeviceConfig::OnClickRemoteLogBackup);
-}
-
 bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
 {
-    return page >= 0 && page < PAGE_COUNT && m_pageBuilt[std::size_t(page)];
-}
-
-void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
-{
-    // The page is out of sight while its controls are made: they show with it.
-    CComboStyleChangeGate gate;
-    qApp->installEventFilter(&gate);
-    switch (page) {
-    case PAGE_GENERAL:
-        form.Ui_DeviceConfigGeneralPage::setupUi(form.page_General);
-        break;
-    case PAGE_CHANNELS:
-        form.Ui_DeviceConfigChannelsPage::setupUi(form.page_Channels);
-        break;
-    case PAGE_NETWORK:
-        form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
-        break;
-    case PAGE_ALARM:
-        form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
-        break;
-    case PAGE_HDD:
-        form.Ui_DeviceConfigHddPage::setupUi(form.page_HDD);
-        break;
-    case PAGE_EXCEPTION:
-        form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
-        break;
-    case PAGE_FILES:
-        form.Ui_DeviceConfigFilesPage::setupUi(form.page_Files);
-        break;
-    case PAGE_LOG:
-        form.Ui_DeviceConfigLogPage::setupUi(form.page_Log);
-        break;
-    case PAGE_ZERO_CHANNEL:
-        form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
-        break;
-    case PAGE_ATM:
-        form.Ui_DeviceConfigAtmPage::setupUi(form.page_ATM);
-        break;
-    default:
-        break;
-    }
-    qApp->removeEventFilter(&gate);
+    return m_pPages->IsBuilt(page);
 }
 
 void CDeviceConfig::BuildPageForm(ConfigPage page)
 {
-    if (page < 0 || page >= PAGE_COUNT || m_pageBuilt[std::size_t(page)])
-        return;
-    m_pageBuilt[std::size_t(page)] = true;
-    SetupPage(m_form, page);
-    switch (page) {
-    case PAGE_GENERAL:
-        InitialControlsGeneral();
-        break;
-    case PAGE_CHANNELS:
-        InitialControlsChannels();
-        ConnectChannelsSignals();
-        break;
-    case PAGE_NETWORK:
-        InitialControlsNetwork();
-        ConnectNetworkSignals();
-        break;
-    case PAGE_ALARM:
-        InitialControlsAlarm();
-        ConnectAlarmSignals();
-        break;
-    case PAGE_HDD:
-        CreateFormatRun();
-        InitialControlsHDD();
-        ConnectHddSignals();
-        break;
-    case PAGE_EXCEPTION:
-        InitialControlsException();
-        ConnectExceptionSignals();
-        break;
-    case PAGE_FILES:
-        CreateFilePage();
-        InitialControlsFiles();
-        ConnectFilesSignals();
-        break;
-    case PAGE_LOG:
-        CreateLogPage();
-        InitialControlsLog();
-        ConnectLogSignals();
-        break;
-    case PAGE_ZERO_CHANNEL:
-        InitialControlsZeroChannel();
-        ConnectZeroChannelSignals();
-        break;
-    case PAGE_ATM:
-        InitialControlsATM();
-        ConnectAtmSignals();
-        // The analysis dialogs open only on a record read from the device.
-        for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
-                                static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
-                                static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
-            button->setEnabled(false);
-        break;
-    default:
-        break;
-    }
-    ShowPageHelpText(page);
-    if (m_bOpened)
-        PrepareOpenedPage(page);
+    m_pPages->Build(page);
 }
 
 void CDeviceConfig::ShowPage(int row)
@@ -816,152 +535,6 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
                     self->TakeOpening(pOpening);
                     done(true);
                 });
-}
-
-void CDeviceConfig::PrepareOpenedPages()
-{
-    CDeviceConfigForm& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    const CDeviceTypeAbility& types = m_pData->Types();
-    const std::uint16_t type = data.TypeCode();
-    QListWidget* list = f.m_pListWidget;
-    auto showRow = [list](int row, bool show) { list->item(row)->setHidden(!show); };
-
-    // Alarm row: for type 2301 only with a linked IP alarm output; otherwise hidden only for a
-    // device without alarm inputs and outputs that describes no other alarm.
-    if (type == 2301) {
-        showRow(PAGE_ALARM, m_logic.HasLinkedIPAlarmOutput());
-    } else if (data.AlarmInCount() == 0 && data.AlarmOutCount() == 0) {
-        const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel();
-        showRow(PAGE_ALARM, pAlarm != nullptr
-                                && (pAlarm->PIRAlarm.present || pAlarm->wirelessAlarm.present
-                                    || pAlarm->CallHelpAlarm.present));
-    }
-    if (type == 2301) {
-        f.m_pDefaultBtn->hide();
-        f.m_pImportCfgBtn->hide();
-        f.m_pExportCfgBtn->hide();
-    }
-    showRow(PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
-    showRow(PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
-    if (type == 2301)
-        showRow(PAGE_OTHER, false);
-    ShowDeviceInfo_Status();
-    showRow(PAGE_CHANNELS, types.SupportsChannelsPage(type));
-    showRow(PAGE_ATM, types.SupportsATM(type));
-    if (type == 200) {
-        f.m_plabel_COM->show();
-        f.m_pcomboBox_COM->show();
-        f.m_pcomboBox_Model->clear();
-        f.m_pcomboBox_Model->addItem(tr("PTZ Mode"), 3);
-        f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
-    }
-    if (type == 200) {
-        for (QWidget* widget : {static_cast<QWidget*>(f.label_213), static_cast<QWidget*>(f.line_32),
-                                static_cast<QWidget*>(f.label_253), static_cast<QWidget*>(f.m_pcomboBox_Updatefile),
-                                static_cast<QWidget*>(f.m_ppushButton_Update), static_cast<QWidget*>(f.label_254),
-                                static_cast<QWidget*>(f.m_pprogressBar_Update)})
-            widget->hide();
-    }
-    if (data.HasSoftware())
-        showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
-    else
-        showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
-    // The help texts of the first three pages, without their second line.
-    if (type == 2301)
-        f.m_pStatusInfoLabel->setText(FirstLineHelpText(tr("Display device information, ")));
-    // A page built later takes its part when it is built.
-    m_bOpened = true;
-    for (ConfigPage page : kPagesBuiltOnShow) {
-        if (IsPageBuilt(page))
-            PrepareOpenedPage(page);
-    }
-}
-
-void CDeviceConfig::PrepareOpenedPage(ConfigPage page)
-{
-    CDeviceConfigForm& f = m_form;
-    const tagDeviceConfigData& data = *m_pData;
-    const std::uint16_t type = data.TypeCode();
-    switch (page) {
-    case PAGE_GENERAL:
-        if (type == 200) {
-            for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
-                                    static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
-                                    static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale)})
-                widget->hide();
-            f.m_plineEdit_DeviceNumber->setEnabled(false);
-        }
-        if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
-            f.label_4->hide();
-            f.m_pcomboBox_MainScale->hide();
-            f.label_6->hide();
-            f.m_pcomboBox_SubScale->hide();
-        }
-        if (type == 2301) {
-            f.label_2->hide();
-            f.m_plineEdit_DeviceNumber->hide();
-            f.m_pGeneralInfoLabel->setText(
-                FirstLineHelpText(tr("Configure general parameters of device ")));
-        }
-        break;
-    case PAGE_CHANNELS: {
-        const CDeviceTypeAbility& types = data.Types();
-        f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
-        f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
-        f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
-        if (type == 2301)
-            f.m_pChannelInfoLabel->setText(
-                FirstLineHelpText(tr("Configure channel parameters of a device ")));
-        break;
-    }
-    case PAGE_HDD:
-        if (type == 200) {
-            f.m_pNFSBtn->hide();
-            f.m_pHDDGroupBtn->hide();
-            f.m_pHDDModBtn->hide();
-        } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
-                   && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
-            f.m_pNFSBtn->hide();
-        }
-        break;
-    case PAGE_LOG:
-        FillLogMajorTypes();
-        break;
-    case PAGE_EXCEPTION:
-        if (type == 200) {
-            f.m_pcomboBox_ExceptionType->clear();
-            f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
-            f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
-            f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
-        }
-        break;
-    case PAGE_NETWORK:
-        if (type == 200) {
-            for (QWidget* widget : {static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
-                                    static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
-                                    static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn)})
-                widget->hide();
-            f.m_pcomboBox_NICType->setEnabled(false);
-        }
-        break;
-    case PAGE_ALARM:
-        if (type == 200) {
-            f.label_136->hide();
-            f.m_pcomboBox_AlarmInStatus->hide();
-        }
-        if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
-            if (pAlarm->PIRAlarm.present)
-                f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
-            if (pAlarm->wirelessAlarm.present)
-                f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
-            if (pAlarm->CallHelpAlarm.present)
-                f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- navigation ----

@@ -34,6 +34,7 @@ class CHolidayTempModel;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
 class CPageReadNotice;
+class CPagesBuiltOnShow;
 class CPicturePlayWnd;
 class CRemotePlayWnd;
 class ChaseDialog;
@@ -359,9 +360,10 @@ private:
     void ConnectHddSignals();
     void ConnectFilesSignals();
     void ConnectLogSignals();
+    // The pages in one table: their steps and their part of the form's Tab chain.
+    void MakePageTable();
+    // What the opening records decide for the page list, the bottom bar and the pages.
     void PrepareOpenedPages();
-    // What the opening records change on a page built when it is first shown.
-    void PrepareOpenedPage(Vantic::ConfigPage page);
     bool FirstVisit(Vantic::ConfigPage page);
     // Reads a page's records on a copy of the data; show runs once the device answered with
     // the page's own records, otherwise the page says why it holds nothing.
@@ -472,8 +474,7 @@ private:
     // The page mapping over m_pData.
     Vantic::CDeviceConfigLogic m_logic;
     CPageReads<Vantic::PAGE_COUNT> m_pageReads;
-    std::array<bool, Vantic::PAGE_COUNT> m_pageBuilt{};
-    bool m_bOpened = false; // the opening records were taken
+    std::unique_ptr<CPagesBuiltOnShow> m_pPages; // the pages, built with the form or on show
     std::array<QString, Vantic::PAGE_COUNT> m_readFailures;
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     Vantic::tagSaveReport m_lastReport;

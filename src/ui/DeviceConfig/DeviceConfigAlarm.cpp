@@ -8,6 +8,7 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmAction.h"
@@ -206,11 +207,8 @@ void CDeviceConfig::SetAlarmInState()
     if (!on || !m_logic.ArmAllDayOnHandling(m_shownAlarmIn))
         return;
     // Handling switched on: the input is armed all day until its schedule is edited.
-    ScheduleWidget editor(m_context.ScheduleTemplates(), kAllDayKind, m_bHolidayEnabled, this,
-                          false);
-    if (m_pData->Types().IsIPCType(m_pData->TypeCode()))
-        editor.SetMaxSegmentCount(4);
-    const QString name = editor.GetTemplateName(0);
+    const QString name = ScheduleTemplateNames(m_context.ScheduleTemplates(), kAllDayKind)
+                             .GetTemplateName(0);
     f.m_pComboboxAlarmInSchedule->clear();
     f.m_pComboboxAlarmInSchedule->addItem(name);
     f.m_pComboboxAlarmInSchedule->setToolTip(UiToolkit::PlainToolTip(name));
@@ -225,13 +223,12 @@ void CDeviceConfig::ShowScheduleName(bool input)
     const bool holidays =
         data.Types().SupportsHolidaySchedule(data.TypeCode()) && m_bHolidayEnabled;
     const ScheduleMap schedule = m_logic.AlarmSchedule(input, number, holidays);
-    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
-                          false);
+    // The template's name as the editor shows it (the operator may have renamed it); the
+    // editor itself is built when the operator opens it.
+    ScheduleTemplateNames names(m_context.ScheduleTemplates(), kScheduleKind);
     if (data.Types().IsIPCType(data.TypeCode()))
-        editor.SetMaxSegmentCount(4);
-    // The template's name as the editor shows it (the operator may have renamed it).
-    const int found = editor.FindTemplate(schedule);
-    const QString name = editor.GetTemplateName(found < 0 ? -1 : found % 11);
+        names.SetMaxSegmentCount(4);
+    const QString name = names.NameOf(schedule);
     QComboBox* box = input ? static_cast<QComboBox*>(m_form.m_pComboboxAlarmInSchedule)
                            : static_cast<QComboBox*>(m_form.m_pComboboxAlarmOutSchedule);
     box->clear();

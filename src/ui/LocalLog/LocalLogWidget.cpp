@@ -41,6 +41,8 @@ constexpr int kOperationLogBackup = 1400;
 constexpr qint64 kLongestSpanSeconds = 2591999;
 // A search that ends sooner shows no progress window.
 constexpr int kProgressDelayMs = 300;
+// The longest the search waits for the table to paint its first batch.
+constexpr int kFirstPaintWaitMs = 200;
 
 // Sub-types whose entries belong to cameras, so that group and camera filter them.
 bool HasCameraFilter(int logType, int subType)
@@ -106,6 +108,7 @@ CLocalLogWidget::CLocalLogWidget(CUiContext& context, const tagLocalLogServices&
             &CLocalLogWidget::OnSetInfoToView, Qt::QueuedConnection);
     connect(m_pUi->pLocalLogTreeView, &CTableView::ClickedBtn, this,
             &CLocalLogWidget::OnClickAction);
+    m_pUi->pLocalLogTreeView->viewport()->installEventFilter(this);
     connect(m_pUi->pLocalLogTreeView->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] {
                 if (ScrolledToEnd())
@@ -277,6 +280,7 @@ void CLocalLogWidget::ShowProgress(int search)
 
 void CLocalLogWidget::OnCancelFindLog()
 {
+    m_nContinueAfterPaint = 0;
     m_pSearchThread->StopSearch();
     m_pSearchThread->wait();
     // However the search was cancelled, a progress window shown for it goes with it (on a
@@ -304,16 +308,52 @@ void CLocalLogWidget::customEvent(QEvent* event)
     // The first batch shows at once, and so does one the operator waits for at the end of
     // the table; the others wait for the scroll that reaches the end.
     CTableView* pTable = m_pUi->pLocalLogTreeView;
-    if (m_pendingRows.isEmpty() && (pTable->RowCount() == 0 || ScrolledToEnd()))
+    const bool first = pTable->RowCount() == 0 && m_pendingRows.isEmpty();
+    if (m_pendingRows.isEmpty() && (first || ScrolledToEnd()))
         AddToTable(items);
     else
         m_pendingRows.append(items);
-    m_pSearchThread->ContinueSearch();
+    if (first && !items.isEmpty() && pTable->viewport()->isVisible())
+        ContinueAfterPaint();
+    else
+        m_pSearchThread->ContinueSearch();
     int done = 0;
     int total = 0;
     pBatch->GetProgress(done, total);
     m_lastProgress = ProgressInfo{done, total};
     emit SetProgressChanged(m_lastProgress);
+}
+
+void CLocalLogWidget::ContinueAfterPaint()
+{
+    // The operator waits for the first rows: the search goes on (and counts the rest) once
+    // the table has painted them, since counting beside that paint takes the processor time
+    // and memory bandwidth it needs. A window that is not exposed paints nothing: then the
+    // search goes on after a short while all the same.
+    m_nContinueAfterPaint = m_nSearchNumber;
+    const int search = m_nSearchNumber;
+    QTimer::singleShot(kFirstPaintWaitMs, this, [this, search] { ContinueSearch(search); });
+}
+
+void CLocalLogWidget::ContinueSearch(int search)
+{
+    if (m_nContinueAfterPaint != search)
+        return;
+    m_nContinueAfterPaint = 0;
+    if (search == m_nSearchNumber)
+        m_pSearchThread->ContinueSearch();
+}
+
+bool CLocalLogWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_nContinueAfterPaint != 0
+        && watched == m_pUi->pLocalLogTreeView->viewport()) {
+        // Queued: it runs once this paint has ended and reached the screen.
+        const int search = m_nContinueAfterPaint;
+        QMetaObject::invokeMethod(this, [this, search] { ContinueSearch(search); },
+                                  Qt::QueuedConnection);
+    }
+    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CLocalLogWidget::AddToTable(const QList<CTreeViewItem*>& items)

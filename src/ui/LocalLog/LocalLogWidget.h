@@ -75,6 +75,7 @@ public slots:
 
 protected:
     void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpTable();
@@ -85,6 +86,9 @@ private:
     void AddToTable(const QList<CTreeViewItem*>& items);
     // The next batch of waiting rows into the table.
     void ShowPendingRows();
+    // The search goes on once the table has painted its first batch.
+    void ContinueAfterPaint();
+    void ContinueSearch(int search);
     bool ScrolledToEnd() const;
     void ShowProgress(int search);
     void ShowMessage(const QString& text);
@@ -100,6 +104,7 @@ private:
     QPointer<CProgress> m_pProgress;             // child while a long search runs
     ProgressInfo m_lastProgress;
     int m_nSearchNumber = 0;
+    int m_nContinueAfterPaint = 0; // the search whose first batch waits for its paint
     QPointer<ChaseDialog> m_pBusy;               // child while a backup runs
     std::unique_ptr<CLogWriteThread> m_pWriter;  // while a backup runs
     QPointer<CBasePlayWnd> m_pPlayer;            // child, reused

@@ -201,12 +201,14 @@ void CLogSearchThread::run()
         else if (total > 0 && total <= done)
             total = done + 1;
         EmitBatch(std::move(rows), done, total);
-        if (more && total == 0) {
-            // Counted while the page shows the first batch; the next batch carries it.
-            total = std::max(CountResult(), done + 1);
-        }
         if (!WaitForPage() || !more)
             break;
+        if (total == 0) {
+            // Counted once the page has painted the first batch (counting beside that paint
+            // takes the processor time and memory bandwidth it needs); the next batch
+            // carries it.
+            total = std::max(CountResult(), done + 1);
+        }
         // The next read starts after the last row shown, not after the extra one.
         const size_t last = size_t(count) - 1;
         switch (m_nLogType) {

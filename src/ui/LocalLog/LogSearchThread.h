@@ -19,7 +19,7 @@ class CLogSearchData;
 // Finds the client-log entries of the query page's filters and hands them to the page
 // as ready table rows, oldest first, in batches of at most 500. The log is read page by
 // page in (time, key) order, so the first batch does not wait for the whole range; the
-// size of the result is counted while the page shows that first batch. After every
+// size of the result is counted once the page has shown that first batch. After every
 // batch the thread waits until the page has shown it (ContinueSearch) or stops it.
 class CLogSearchThread : public QThread
 {

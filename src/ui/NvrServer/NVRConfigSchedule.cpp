@@ -5,6 +5,7 @@
 
 #include "ui/NvrServer/NVRScheCopy.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/UiCommon.h"
 
@@ -58,12 +59,11 @@ void CNVRConfig::ShowChannelSchedule()
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
     const ScheduleMap week = m_logic.ScheduleForEditor(record);
-    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordScheduleKind, this);
+    ScheduleTemplateNames names(m_context.ScheduleTemplates(), kRecordScheduleKind);
     auto* pTypes = m_context.Module<CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
-        editor.SetMaxSegmentCount(4);
-    const int found = editor.FindTemplate(week);
-    const QString name = editor.GetTemplateName(found % 11);
+        names.SetMaxSegmentCount(4);
+    const QString name = names.NameOf(week);
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
     m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));

@@ -186,6 +186,23 @@ TEST_F(LocalLogWidgetTest, BatchesFillTheTableOnScrollAndBackupWritesTheWholeRes
     EXPECT_EQ(NoticeText(), "No log to backup.");
 }
 
+// A shown page goes on with the search once its table has painted the first batch; a table
+// that paints nothing (its window not exposed) does not hold the search up for good.
+TEST_F(LocalLogWidgetTest, ASearchGoesOnWhenTheTablePaintsNothing)
+{
+    m_pPage->resize(1047, 728);
+    m_pPage->show();
+    AddOperationRows(1234);
+    ChooseLog(1, "Network Preview");
+    Form().pLocalLogTreeView->viewport()->setUpdatesEnabled(false);
+    ASSERT_TRUE(Search());
+    EXPECT_EQ(Rows(), 500);
+    EXPECT_EQ(m_pPage->PendingRowCount(), 734);
+    Form().pLocalLogTreeView->viewport()->setUpdatesEnabled(true);
+    ASSERT_TRUE(Search());
+    EXPECT_EQ(Rows() + m_pPage->PendingRowCount(), 1234);
+}
+
 // Log texts carry device text (camera and device names, a device's messages), control
 // characters included: the backup is written and the viewer reads them back.
 TEST_F(LocalLogWidgetTest, ControlCharactersInLogTextsAreBackedUp)

@@ -1,11 +1,12 @@
-// Schedule grid, drawing in a day row, copying days, template working copies
-// and the editor dialog against a store of templates.
+// Schedule grid, drawing in a day row, copying days, template working copies,
+// the editor dialog against a store of templates and the names pages show without it.
 #include "support/AppStyleSheet.h"
 #include "ui/Public/RadioEditComb.h"
 #include "ui/Public/Schedule/GraphicsView.h"
 #include "ui/Public/Schedule/ScheduleDayScene.h"
 #include "ui/Public/Schedule/ScheduleFrame.h"
 #include "ui/Public/Schedule/ScheduleGrid.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleTemplateStore.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/PushButton.h"
@@ -479,4 +480,124 @@ TEST(ScheduleWidget, AlarmKindDrawsAlarmSegments)
     EXPECT_TRUE(editor.TypeButton(1)->isHidden());
     EXPECT_EQ(editor.Frame()->Scene(0)->GetCurrentType(), int(ScheduleTimeItem::Alarm));
     EXPECT_EQ(editor.TemplateButtons()[2]->GetText(), "Template01");
+}
+
+namespace {
+
+// A week whose Monday holds the given number of one-hour segments from the hour given.
+ScheduleMap MondaySegments(int firstHour, int count)
+{
+    ScheduleMap week;
+    for (int day = 0; day < 8; ++day)
+        week[day] = {};
+    for (int i = 0; i < count; ++i)
+        week[0].push_back(ScheduleSegment(QTime(firstHour + i, 0), QTime(firstHour + i, 30), 1));
+    return week;
+}
+
+// Every template of every block distinct: template i of a block holds four segments of its
+// own from hour i on Monday.
+void DistinctTemplates(MemoryStore& store)
+{
+    for (int index = 0; index < IScheduleTemplateStore::kTemplateCount; ++index) {
+        MemoryTemplate& stored = store.templates[size_t(index)];
+        stored.days = {};
+        const ScheduleMap week = MondaySegments(index % 11, 4);
+        for (const ScheduleSegment& segment : week.at(0))
+            stored.days[0].push_back(ScheduleGrid::SegmentToSpan(segment));
+    }
+}
+
+} // namespace
+
+// A page names its schedule without building the editor; the name is the one the editor
+// checks for the same schedule, for every template of the alarm, record and capture kinds,
+// with the editor's own captions and with the operator's (a seeded name in the client's
+// language, an emptied name falling back), with and without the four-segment limit of IP
+// cameras, and for a schedule that is no template.
+TEST(ScheduleTemplateNames, NameTheScheduleAsTheEditorChecksIt)
+{
+    struct Case
+    {
+        int kind;
+        bool renamed;
+        int maxSegments;
+    };
+    std::vector<Case> cases;
+    for (int kind : {int(ScheduleWidget::AlarmKind), int(ScheduleWidget::RecordKind),
+                     int(ScheduleWidget::CaptureKind)}) {
+        for (bool renamed : {false, true}) {
+            for (int maxSegments : {8, 4})
+                cases.push_back({kind | ScheduleWidget::ConfirmEnabled, renamed, maxSegments});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.renamed ? " renamed" : "")
+                                        << " limit " << c.maxSegments);
+        MemoryStore store;
+        DistinctTemplates(store);
+        const int base = ScheduleTemplateNames::TemplateBaseOf(c.kind);
+        if (c.renamed) {
+            for (int i = 0; i < 11; ++i)
+                store.templates[size_t(base + i)].name = "Template " + std::to_string(i + 1);
+            store.templates[size_t(base + 4)].name = "Night shift";
+            store.templates[size_t(base + 0)].name = "Weekdays";
+            store.templates[size_t(base + 6)].name.clear();
+        }
+        ScheduleWidget editor(&store, c.kind, true, nullptr, false);
+        ScheduleTemplateNames names(&store, c.kind);
+        if (c.maxSegments != 8) {
+            editor.SetMaxSegmentCount(c.maxSegments);
+            names.SetMaxSegmentCount(c.maxSegments);
+        }
+        for (int i = 0; i < 11; ++i) {
+            // With the limit, a fifth segment still names the template.
+            const ScheduleMap week = MondaySegments(i, c.maxSegments == 8 ? 4 : 5);
+            editor.SetSchedule(week);
+            ASSERT_EQ(editor.CurrentTemplate(), base + i) << "template " << i;
+            EXPECT_EQ(names.FindTemplate(week), base + i);
+            EXPECT_EQ(names.NameOf(week), editor.GetCheckedTemplateName()) << "template " << i;
+            EXPECT_EQ(names.GetTemplateName(i), editor.GetTemplateName(i));
+        }
+        const ScheduleMap custom = MondaySegments(c.maxSegments == 8 ? 2 : 20, 3);
+        editor.SetSchedule(custom);
+        EXPECT_EQ(editor.GetCheckedTemplateName(), "Custom");
+        EXPECT_EQ(names.NameOf(custom), "Custom");
+        EXPECT_EQ(names.GetTemplateName(-1), "Custom");
+        if (c.renamed) {
+            EXPECT_EQ(names.GetTemplateName(4), "Night shift");
+            EXPECT_EQ(names.GetTemplateName(0), "Weekdays");
+            EXPECT_EQ(names.GetTemplateName(3), "Template 4");
+        } else {
+            const bool recordLike = base == 0 || base == 55;
+            EXPECT_EQ(names.GetTemplateName(2), recordLike ? "Alarm Template" : "Template01");
+            EXPECT_EQ(names.GetTemplateName(10), recordLike ? "Template08" : "Template09");
+        }
+        // An emptied name shows the editor's own caption.
+        EXPECT_EQ(names.GetTemplateName(6), base == 0 || base == 55 ? "Template04" : "Template05");
+    }
+}
+
+// A name the operator gives in the editor is the one the pages show from then on.
+TEST(ScheduleTemplateNames, FollowTheOperatorsRenaming)
+{
+    MemoryStore store;
+    DistinctTemplates(store);
+    const int kind = ScheduleWidget::AlarmKind | ScheduleWidget::ConfirmEnabled;
+    {
+        ScheduleWidget editor(&store, kind, nullptr);
+        editor.TemplateButtons()[3]->OnSetSelected();
+        editor.EditTemplateButton()->click();
+        ASSERT_TRUE(editor.IsEditMode());
+        editor.TemplateButtons()[3]->SetText("Weekend");
+        editor.ConfirmButton()->click();
+        ASSERT_FALSE(editor.IsEditMode());
+    }
+    const ScheduleMap week = MondaySegments(3, 4);
+    EXPECT_EQ(ScheduleTemplateNames(&store, kind).NameOf(week), "Weekend");
+    ScheduleWidget reopened(&store, kind, nullptr);
+    reopened.SetSchedule(week);
+    EXPECT_EQ(reopened.GetCheckedTemplateName(), "Weekend");
+    // Without a store every schedule is the custom one, as in the editor.
+    EXPECT_EQ(ScheduleTemplateNames(nullptr, kind).NameOf(week), "Custom");
 }

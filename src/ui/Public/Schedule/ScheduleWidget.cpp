@@ -7,6 +7,7 @@
 #include "ui/Public/Schedule/ScheduleDaySelect.h"
 #include "ui/Public/Schedule/ScheduleFrame.h"
 #include "ui/Public/Schedule/ScheduleGrid.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleTemplateStore.h"
 #include "ui/Public/UiCommon.h"
 
@@ -37,20 +38,14 @@ QIcon LegendIcon(const char* path)
     icon.addPixmap(pixmap, QIcon::Disabled);
     return icon;
 }
-constexpr int kCustomId = 1000;
-
-// A new database names the eleven templates of each block "Template 1" to "Template 11".
-// Such a name, never changed by the operator, is shown in the client's language; the
-// caption only differs on screen, so saving still writes the names the operator changed.
-QString StoredCaption(const QString& stored, int index)
-{
-    const QString seeded = QStringLiteral("Template %1").arg(index + 1);
-    return stored == seeded ? ScheduleWidget::tr("Template %1").arg(index + 1) : stored;
-}
+constexpr int kCustomId = ScheduleTemplateNames::kCustomId;
 } // namespace
 
 ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_pStore(store), m_kind(kind)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pStore(store),
+      m_names(store, kind),
+      m_kind(kind)
 {
     InitUI();
     OnTempChanged(0);
@@ -63,6 +58,7 @@ ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, bool wit
                                QWidget* parent, bool showOther)
     : CBaseDialog(parent, true, true, true, false, true),
       m_pStore(store),
+      m_names(store, kind),
       m_kind(kind),
       m_withHoliday(withHoliday),
       m_showOther(showOther)
@@ -81,7 +77,7 @@ ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, bool wit
 
 bool ScheduleWidget::IsRecordLike() const
 {
-    return m_templateBase == 0 || m_templateBase == 55;
+    return m_names.IsRecordLike();
 }
 
 bool ScheduleWidget::IsFixed(int id) const
@@ -192,35 +188,24 @@ void ScheduleWidget::InitUI()
     connect(this, &ScheduleWidget::SignalTypeChange, m_pScheduleFrame,
             &ScheduleFrame::SignalTypeChange);
 
+    m_templateBase = m_names.TemplateBase();
     if (m_kind & RecordKind) {
-        m_templateBase = 0;
     } else if (m_kind & MotionKind) {
-        m_templateBase = 11;
         emit SignalTypeChange(ScheduleTimeItem::Motion);
     } else if (m_kind & TamperKind) {
-        m_templateBase = 22;
         emit SignalTypeChange(ScheduleTimeItem::Tamper);
     } else if (m_kind & VideoLossKind) {
-        m_templateBase = 33;
         emit SignalTypeChange(ScheduleTimeItem::VideoLoss);
     } else if (m_kind & AlarmKind) {
-        m_templateBase = 44;
         emit SignalTypeChange(ScheduleTimeItem::Alarm);
     } else if (m_kind & CaptureKind) {
         m_pBtnContinuous->setText(tr("Schedule Capture"));
         m_pBtnEvent->setText(tr("Event Capture"));
-        m_templateBase = 55;
         emit SignalTypeChange(ScheduleTimeItem::Continuous);
     }
 
-    m_templateButtons[0]->SetText(tr("Day Template"));
-    m_templateButtons[1]->SetText(tr("Business Day"));
-    m_templateButtons[11]->SetText(tr("Custom"));
     if (IsRecordLike()) {
         m_pBtnCommand->hide();
-        m_templateButtons[2]->SetText(tr("Alarm Template"));
-        for (int i = 3; i <= 10; ++i)
-            m_templateButtons[size_t(i)]->SetText(tr("Template%1").arg(i - 2, 2, 10, QChar('0')));
     } else {
         for (QPushButton* button : {static_cast<QPushButton*>(m_pBtnContinuous),
                                     static_cast<QPushButton*>(m_pBtnEvent),
@@ -228,24 +213,16 @@ void ScheduleWidget::InitUI()
                                     static_cast<QPushButton*>(m_pBtnEventCommand),
                                     static_cast<QPushButton*>(m_pBtnOther)})
             button->hide();
-        for (int i = 2; i <= 10; ++i)
-            m_templateButtons[size_t(i)]->SetText(tr("Template%1").arg(i - 1, 2, 10, QChar('0')));
     }
 
-    IScheduleTemplateStore* store = m_pStore;
+    // The captions are the ones the pages show for a schedule without building this dialog.
     for (size_t i = 0; i < m_templateButtons.size(); ++i) {
         CRadioEditComb* button = m_templateButtons[i];
         button->SetMode(CRadioEditComb::ModeRadio);
         button->SetValidator(new CRegExpValidator(32, button));
         const bool isCustom = i + 1 == m_templateButtons.size();
         button->SetId(isCustom ? kCustomId : int(i));
-        if (!isCustom && store != nullptr) {
-            if (IScheduleTemplate* stored = store->GetTemplate(m_templateBase + int(i))) {
-                const std::string name = stored->GetName();
-                if (!name.empty())
-                    button->SetText(StoredCaption(UiToolkit::ToQString(name.c_str()), int(i)));
-            }
-        }
+        button->SetText(m_names.GetTemplateName(isCustom ? kCustomId : int(i)));
         connect(button, &CRadioEditComb::SignalSelected, this,
                 [this, button](int id) { TemplateSelected(button, id); });
     }
@@ -657,11 +634,7 @@ void ScheduleWidget::SetSchedule(const ScheduleMap& schedule)
 
 int ScheduleWidget::FindTemplate(const ScheduleMap& schedule) const
 {
-    IScheduleTemplateStore* store = m_pStore;
-    if (store == nullptr)
-        return -1;
-    return store->FindTemplate(ScheduleGrid::ScheduleToSpans(schedule), unsigned(m_templateBase),
-                               11, m_maxSegments == 8 ? 0 : m_maxSegments);
+    return m_names.FindTemplate(schedule);
 }
 
 ScheduleMap ScheduleWidget::GetSchedule() const
@@ -688,6 +661,7 @@ QString ScheduleWidget::GetCheckedTemplateName() const
 void ScheduleWidget::SetMaxSegmentCount(int count)
 {
     m_maxSegments = count;
+    m_names.SetMaxSegmentCount(count);
     m_pScheduleFrame->SetMaxSegmentCount(count);
 }
 

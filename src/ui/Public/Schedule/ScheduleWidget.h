@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Schedule/ScheduleTemplateNames.h"
 #include "ui/Public/Schedule/ScheduleTimeItem.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
@@ -98,6 +99,7 @@ private:
     void HighlightTypeButtons(QPushButton* highlighted, const QList<QPushButton*>& plain);
 
     IScheduleTemplateStore* m_pStore = nullptr; // not owned
+    ScheduleTemplateNames m_names;
     ScheduleFrame* m_pScheduleFrame = nullptr;
     std::vector<CRadioEditComb*> m_templateButtons;
     CPushButton* m_pBtnContinuous = nullptr;
