@@ -352,7 +352,7 @@ void CStreamConfig::SelectOSDDrawMode()
 {
     QComboBox* pCombo = m_pForm->m_pcomboBox_DrawMode;
     QSignalBlocker blocker(pCombo);
-    pCombo->setCurrentIndex(pCombo->findData(1));
+    SelectChoice(pCombo, 1);
 }
 
 void CStreamConfig::ShowDrawArea(int tab)

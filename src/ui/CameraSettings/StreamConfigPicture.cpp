@@ -8,6 +8,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -159,7 +160,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
         QComboBox* pCombo = m_pForm->m_pVideoEffectModeCmb;
         const QSignalBlocker blocker(pCombo);
         FillVideoEffectModes(CStreamPictureRules::OfferedModes(ability));
-        pCombo->setCurrentIndex(pCombo->findData(mode));
+        Vantic::SelectChoice(pCombo, mode);
     }
     UpdatePictureRowsForMode(mode);
     m_pForm->m_pBtnCCDParam->setVisible(m_pLogic->DeviceTypeCode() != kTypeWithoutCameraDialog);

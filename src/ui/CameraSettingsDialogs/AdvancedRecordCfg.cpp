@@ -2,7 +2,6 @@
 
 #include "ui_AdvancedRecordCfg.h"
 
-#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -11,7 +10,6 @@
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
 using namespace Vantic;
-using namespace CameraDialogs;
 
 namespace {
 
@@ -95,14 +93,14 @@ void AdvancedRecordCfg::ShowRecordParams(bool redundancy)
         ui.label_4->hide();
         ui.m_pcomboBox_Redundant->hide();
     }
-    Select(ui.m_pcomboBox_PreRecord, int(m_values.preRecord));
-    Select(ui.m_pcomboBox_PostRecord, int(m_values.postRecord));
+    SelectChoice(ui.m_pcomboBox_PreRecord, int(m_values.preRecord));
+    SelectChoice(ui.m_pcomboBox_PostRecord, int(m_values.postRecord));
     if (m_values.duration > kMaxDurationDays)
         m_values.duration = kMaxDurationDays;
     ui.m_plineEdit_Duration->setText(QString::number(m_values.duration));
-    Select(ui.m_pcomboBox_Redundant, m_values.redundant);
-    Select(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
-    Select(ui.m_pcomboBox_EnableCabac, m_values.cabac);
+    SelectChoice(ui.m_pcomboBox_Redundant, m_values.redundant);
+    SelectChoice(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
+    SelectChoice(ui.m_pcomboBox_EnableCabac, m_values.cabac);
 }
 
 void AdvancedRecordCfg::SlotSettings()

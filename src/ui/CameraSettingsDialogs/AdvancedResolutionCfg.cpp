@@ -3,7 +3,6 @@
 #include "ui_AdvancedResolutionCfg.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
-#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -17,7 +16,6 @@
 #include <algorithm>
 
 using namespace Vantic;
-using namespace CameraDialogs;
 namespace Q = Vantic::CameraQuality;
 
 namespace {
@@ -338,7 +336,7 @@ void AdvancedResolutionCfg::ShowStream()
     auto showBitrate = [&](bool firstWhenUnmatched) {
         if (Q::IsCustomBitrate(bitrate)) {
             ui.m_plineEdit_customise->setText(QString::number(Q::CustomBitrateKbps(bitrate)));
-            Select(ui.m_pcomboBox_MaxBitrate, kSelfDefine);
+            SelectChoice(ui.m_pcomboBox_MaxBitrate, kSelfDefine);
             return;
         }
         const int index = ui.m_pcomboBox_MaxBitrate->findData(int(bitrate));
@@ -346,10 +344,10 @@ void AdvancedResolutionCfg::ShowStream()
     };
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
         const VideoStreamAbility* pPart = StreamPart();
-        Select(ui.m_pcomboBox_StreamType, entry.streamType);
-        Select(ui.m_pcomboBox_BitrateType, entry.bitrateType);
+        SelectChoice(ui.m_pcomboBox_StreamType, entry.streamType);
+        SelectChoice(ui.m_pcomboBox_BitrateType, entry.bitrateType);
         showBitrate(false);
-        Select(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
+        SelectChoice(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
         if (m_pCompressInfo != nullptr && m_pCompressInfo->present) {
             if (pPart != nullptr && pPart->IntervalBPFrame.present) {
                 const struct {
@@ -368,7 +366,7 @@ void AdvancedResolutionCfg::ShowStream()
             ui.m_pcomboBox_FrameType->addItem("BBP", 0);
             ui.m_pcomboBox_FrameType->addItem("P", 2);
         }
-        Select(ui.m_pcomboBox_FrameType, entry.frameType);
+        SelectChoice(ui.m_pcomboBox_FrameType, entry.frameType);
         ui.m_plineEdit_IFrame->setText(QString::number(entry.iFrameInterval));
         ui.m_pcomboBox_VideoEncType->clear();
         if (m_pCompressInfo != nullptr && m_pCompressInfo->VideoCompressInfo.present
@@ -388,24 +386,24 @@ void AdvancedResolutionCfg::ShowStream()
             }
             encodingToSelect = entry.videoEncoding;
         }
-        Select(ui.m_pcomboBox_VideoEncComplexity, entry.complexity);
+        SelectChoice(ui.m_pcomboBox_VideoEncComplexity, entry.complexity);
     } else {
         ui.m_plabel_VideoEncComplexity->hide();
         ui.m_pcomboBox_VideoEncComplexity->hide();
         const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
         if (pTypes != nullptr && pTypes->SupportsAdvancedRecordParams(m_typeCode)) {
-            Select(ui.m_pcomboBox_StreamType, entry.streamType);
+            SelectChoice(ui.m_pcomboBox_StreamType, entry.streamType);
         } else {
             // Without its own stream type the event stream follows the main stream.
-            Select(ui.m_pcomboBox_StreamType, m_mainEntry.streamType);
+            SelectChoice(ui.m_pcomboBox_StreamType, m_mainEntry.streamType);
             ui.m_pcomboBox_StreamType->setEnabled(false);
         }
-        Select(ui.m_pcomboBox_BitrateType, entry.bitrateType);
+        SelectChoice(ui.m_pcomboBox_BitrateType, entry.bitrateType);
         showBitrate(true);
-        Select(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
+        SelectChoice(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
         ui.m_pcomboBox_FrameType->addItem("BBP", 0);
         ui.m_pcomboBox_FrameType->addItem("P", 2);
-        Select(ui.m_pcomboBox_FrameType, entry.frameType);
+        SelectChoice(ui.m_pcomboBox_FrameType, entry.frameType);
         ui.m_pcomboBox_FrameType->setEnabled(false);
         const int interval = entry.iFrameInterval;
         ui.m_plineEdit_IFrame->setText(QString::number(interval == 0 ? 100 : interval));
@@ -414,7 +412,7 @@ void AdvancedResolutionCfg::ShowStream()
     if (encodingCount > 0) {
         m_bEncodingList = true;
         if (encodingToSelect >= 0)
-            Select(ui.m_pcomboBox_VideoEncType, encodingToSelect);
+            SelectChoice(ui.m_pcomboBox_VideoEncType, encodingToSelect);
     } else {
         m_bEncodingList = false;
         ui.label_7->hide();

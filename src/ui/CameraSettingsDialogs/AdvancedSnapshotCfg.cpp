@@ -2,7 +2,6 @@
 
 #include "ui_AdvancedSnapshotCfg.h"
 
-#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
@@ -13,7 +12,6 @@
 #include <algorithm>
 
 using namespace Vantic;
-using namespace CameraDialogs;
 namespace Q = Vantic::CameraQuality;
 
 namespace {
@@ -250,7 +248,7 @@ void AdvancedSnapshotCfg::ShowValues()
                         QWidget* pResolutionLabel, CRankButton* pRank, bool field,
                         QCheckBox* pBox, QLineEdit* pField, QComboBox* pList, bool event) {
         if (m_bResolution)
-            Select(pResolutions, part.resolution);
+            SelectChoice(pResolutions, part.resolution);
         else
             ShowWidgets({pResolutions, pResolutionLabel}, false);
         pRank->SetRank(RankOfQuality(part.quality));
@@ -266,7 +264,7 @@ void AdvancedSnapshotCfg::ShowValues()
             if (on)
                 pField->setText(QString::number(interval));
         } else {
-            Select(pList, interval <= 5 ? int(interval) : int(kDefaultListInterval));
+            SelectChoice(pList, interval <= 5 ? int(interval) : int(kDefaultListInterval));
         }
     };
     showPart(m_values.timing, ui.m_pTimeResolutionCmb,

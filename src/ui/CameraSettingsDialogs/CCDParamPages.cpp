@@ -94,7 +94,7 @@ bool ApplyList(QWidget* pLabel, QComboBox* pBox, const std::vector<std::int32_t>
         pBox->setCurrentIndex(-1);
     }
     // Set with the signal on, so the box's mode slot follows the shown value.
-    pBox->setCurrentIndex(pBox->findData(value));
+    SelectChoice(pBox, value);
     const bool filled = pBox->count() > 0;
     if (pLabel != nullptr)
         pLabel->setVisible(filled);
@@ -204,7 +204,7 @@ bool CCDParam::FillVideoPage()
                     }
                 }
             }
-            pBox->setCurrentIndex(pBox->findData(int(read.sharpness)));
+            SelectChoice(pBox, int(read.sharpness));
         }
         const bool filled = pBox->count() > 0;
         SetShown({ui.m_pLabelSharpness_2, pBox}, filled);

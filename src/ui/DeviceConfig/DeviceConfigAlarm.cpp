@@ -5,7 +5,7 @@
 
 #include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleTemplateNames.h"
@@ -22,7 +22,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::SelectByData;
 
 namespace {
 
@@ -88,7 +87,7 @@ void CDeviceConfig::ShowAlarmInAction()
     const tagAlarmInValues values = m_logic.AlarmIn(m_shownAlarmIn);
     f.m_plineEdit_AlarmInIP->setText(m_logic.AlarmInSource(m_shownAlarmIn));
     f.m_plineEdit_AlarmInName->setText(values.name);
-    SelectByData(f.m_pcomboBox_AlarmInStatus, values.contact.value_or(-1));
+    SelectChoice(f.m_pcomboBox_AlarmInStatus, values.contact);
     {
         // Showing an input is no switching of its handling.
         const QSignalBlocker blocker(f.m_pcheckBox_AlarmInEnable);
@@ -124,7 +123,7 @@ void CDeviceConfig::ShowAlarmOutAction()
         return;
     CDeviceConfigForm& f = m_form;
     f.m_plineEdit_AlarmOutIP->setText(m_logic.AlarmOutSource(m_shownAlarmOut));
-    SelectByData(f.m_pcomboBox_AlarmOutDelay, m_logic.AlarmOutDelay(m_shownAlarmOut).value_or(-1));
+    SelectChoice(f.m_pcomboBox_AlarmOutDelay, m_logic.AlarmOutDelay(m_shownAlarmOut));
     ShowScheduleName(false);
 }
 

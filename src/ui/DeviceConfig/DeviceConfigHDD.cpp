@@ -4,7 +4,7 @@
 #include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "ui/RemoteConfigDialogs/DeviceLogBackup.h"
 #include "ui/RemoteConfigDialogs/DiskQuotaCfg.h"
@@ -34,7 +34,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::SelectByData;
 
 void CDeviceConfig::ShowHDDStorageMode()
 {
@@ -123,7 +122,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     data.lastStorageMode = mode;
     {
         const QSignalBlocker block(f.m_pcomboBox_StorageMode);
-        SelectByData(f.m_pcomboBox_StorageMode, mode);
+        SelectChoice(f.m_pcomboBox_StorageMode, mode);
     }
     OnShowStorageMode(f.m_pcomboBox_StorageMode->currentIndex());
 

@@ -3,7 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/DeviceConfig/DeviceConfigForm.h"
 
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/NetworkSettings/BonjourCfg.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/DSTSettings.h"
@@ -31,7 +31,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::SelectByData;
 
 namespace {
 
@@ -58,7 +57,7 @@ tagNicFields NicFields(CDeviceConfigForm& f, int nic)
 
 void ShowNic(const tagNicFields& fields, const tagNicValues& values, bool readOnly)
 {
-    SelectByData(fields.type, values.nicType.value_or(-1));
+    SelectChoice(fields.type, values.nicType);
     fields.address->setText(values.address);
     fields.dhcp->setChecked(values.dhcp);
     fields.mask->setText(values.mask);
@@ -217,7 +216,7 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int index)
             f.m_pMainNicComboBox->setCurrentIndex(view.mainNic);
         // The bonded interface keeps the read-only state the page gave its fields.
         const tagNicValues& nic = view.nic[0];
-        SelectByData(f.m_pcomboBox_NICType, nic.nicType.value_or(-1));
+        SelectChoice(f.m_pcomboBox_NICType, nic.nicType);
         f.m_pcomboBox_NICType->setEnabled(false);
         f.m_plineEdit_IPAddress->setText(nic.address);
         f.m_pcheckBox_ObtainAuto->setChecked(nic.dhcp);

@@ -5,7 +5,7 @@
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/RemoteConfigDialogs/AtmFrameEdit.h"
 #include "ui/RemoteConfigDialogs/HolidayConfig.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
@@ -27,7 +27,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::SelectByData;
 
 namespace {
 
@@ -58,7 +57,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
     const tagGeneralValues values = m_logic.General();
     f.m_plineEdit_DeviceName->setText(values.name);
     f.m_plineEdit_DeviceNumber->setText(values.number);
-    SelectByData(f.m_pcomboBox_RecordReplace, *values.overwrite);
+    SelectChoice(f.m_pcomboBox_RecordReplace, values.overwrite);
     f.m_pcheckBox_IPCPlug->setVisible(layout.ipcPlug);
     if (layout.ipcPlug && values.ipcPlug)
         f.m_pcheckBox_IPCPlug->setChecked(*values.ipcPlug);
@@ -68,8 +67,8 @@ void CDeviceConfig::ShowDeviceInfo_General()
         f.m_pcomboBox_SubScale->hide();
         f.label_6->hide();
     }
-    SelectByData(f.m_pcomboBox_MainScale, *values.mainScale);
-    SelectByData(f.m_pcomboBox_SubScale, *values.subScale);
+    SelectChoice(f.m_pcomboBox_MainScale, values.mainScale);
+    SelectChoice(f.m_pcomboBox_SubScale, values.subScale);
     f.m_pcheckBox_SynchronousIPC->setVisible(layout.syncIPC);
     if (layout.syncIPC)
         f.m_pcheckBox_SynchronousIPC->setChecked(values.syncIPC);
@@ -78,7 +77,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
         box->clear();
         for (const auto& [text, code] : layout.menuOutputs)
             box->addItem(tr(text), code);
-        SelectByData(box, *values.menuOutput);
+        SelectChoice(box, values.menuOutput);
     }
     f.m_plabel_MenuOutPutMode->setVisible(layout.menuOutput);
     f.m_pcomboBox_MenuOutPutMode->setVisible(layout.menuOutput);
@@ -319,11 +318,11 @@ void CDeviceConfig::ShowDeviceInfo_Zero()
 {
     CDeviceConfigForm& f = m_form;
     const tagZeroChannelValues values = m_logic.ZeroChannel();
-    SelectByData(f.m_pcomboBox_zero_coding, values.encoding.value_or(-1));
-    SelectByData(f.m_pcomboBox_zero_bitrate, values.bitrate.value_or(-1));
-    SelectByData(f.m_pcomboBox_zero_rate, values.frameRate.value_or(-1));
-    SelectByData(f.m_pcomboBox_zero_mode, values.mode.value_or(-1));
-    SelectByData(f.m_pcomboBox_zero_dwelltime, values.dwellTime.value_or(-1));
+    SelectChoice(f.m_pcomboBox_zero_coding, values.encoding);
+    SelectChoice(f.m_pcomboBox_zero_bitrate, values.bitrate);
+    SelectChoice(f.m_pcomboBox_zero_rate, values.frameRate);
+    SelectChoice(f.m_pcomboBox_zero_mode, values.mode);
+    SelectChoice(f.m_pcomboBox_zero_dwelltime, values.dwellTime);
 }
 
 void CDeviceConfig::SetDeviceInfo_Zero()
@@ -365,14 +364,14 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
         return;
     CDeviceConfigForm& f = m_form;
     const tagSerialPortValues values = m_logic.SerialPort(iCOM);
-    SelectByData(f.m_pcomboBox_bps, values.baud.value_or(-1));
-    SelectByData(f.m_pcomboBox_Databits, values.dataBits.value_or(-1));
-    SelectByData(f.m_pcomboBox_Stopbits, values.stopBits.value_or(-1));
-    SelectByData(f.m_pcomboBox_Parity, values.parity.value_or(-1));
-    SelectByData(f.m_pcomboBox_FlowControl, values.flowControl.value_or(-1));
+    SelectChoice(f.m_pcomboBox_bps, values.baud);
+    SelectChoice(f.m_pcomboBox_Databits, values.dataBits);
+    SelectChoice(f.m_pcomboBox_Stopbits, values.stopBits);
+    SelectChoice(f.m_pcomboBox_Parity, values.parity);
+    SelectChoice(f.m_pcomboBox_FlowControl, values.flowControl);
     {
         const QSignalBlocker block(f.m_pcomboBox_Model);
-        SelectByData(f.m_pcomboBox_Model, values.mode.value_or(-1));
+        SelectChoice(f.m_pcomboBox_Model, values.mode);
     }
     const bool lineSettings = values.mode != 3;
     for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),

@@ -3,8 +3,6 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/DeviceConfig/DeviceConfigForm.h"
 
-#include "ui/DeviceConfig/DeviceConfigWidgets.h"
-
 #include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "ui/Public/Table/TableView.h"

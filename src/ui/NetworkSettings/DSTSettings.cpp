@@ -2,6 +2,7 @@
 #include "ui_DlgDSTSettings.h"
 
 #include "ui/Public/PushButton.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QKeyEvent>
 
@@ -59,7 +60,7 @@ void CDSTSettings::ShowDSTInfo()
     SelectIndex(f.m_pEndWeekComboBox, rule.end.weekday);
     f.m_pspinBoxStartHour->setValue(rule.start.hour);
     f.m_pspinBoxEndHour->setValue(rule.end.hour);
-    f.m_pComboBoxDSTBias->setCurrentIndex(f.m_pComboBoxDSTBias->findData(rule.bias));
+    SelectChoice(f.m_pComboBoxDSTBias, rule.bias);
 }
 
 void CDSTSettings::OnEnableDSTChecked(int state)

@@ -6,6 +6,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QKeyEvent>
 
@@ -115,7 +116,7 @@ void CSNMPSettings::ShowSNMPInfo()
     for (int user = 0; user < 2; ++user) {
         const tagUserControls c = UserControls(f, user);
         const SnmpLogic::tagShownUser& u = s.users[user];
-        c.level->setCurrentIndex(c.level->findData(u.level));
+        SelectChoice(c.level, u.level);
         for (int i = 0; i < 2; ++i) {
             c.auth[i]->setAutoExclusive(false);
             c.auth[i]->setChecked(u.auth == i);

@@ -33,11 +33,6 @@ bool Has(const std::vector<std::int32_t>& values, int value)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-void SelectByValue(QComboBox* pList, int value)
-{
-    pList->setCurrentIndex(pList->findData(value));
-}
-
 bool AnyTtls(const EapTtlsAbility& a)
 {
     return a.present || a.EapolVersion.present || a.InterAuthType.present
@@ -275,11 +270,11 @@ void CWifiSettings::ShowEnterpriseInfo(const WifiLogic::tagShown& s)
     case WifiLogic::EAP_PEAP:
         (s.eapMethod == WifiLogic::EAP_TTLS ? f.m_pradioButton_TTLS : f.m_pradioButton_PEAP)
             ->setChecked(true);
-        SelectByValue(f.m_pcomboBox_EapolVersion, s.eapolVersion);
-        SelectByValue(f.m_pcomboBox_AuthenticationType, s.innerAuth);
+        SelectChoice(f.m_pcomboBox_EapolVersion, s.eapolVersion);
+        SelectChoice(f.m_pcomboBox_AuthenticationType, s.innerAuth);
         if (s.eapMethod == WifiLogic::EAP_PEAP) {
-            SelectByValue(f.m_pcomboBox_PeapVersion, s.peapVersion);
-            SelectByValue(f.m_pcomboBox_PeapLabel, s.peapLabel);
+            SelectChoice(f.m_pcomboBox_PeapVersion, s.peapVersion);
+            SelectChoice(f.m_pcomboBox_PeapLabel, s.peapLabel);
         }
         f.m_plineEdit_AnonyIdentity->setText(s.anonymousIdentity);
         f.m_plineEdit_Username->setText(s.userName);
@@ -287,7 +282,7 @@ void CWifiSettings::ShowEnterpriseInfo(const WifiLogic::tagShown& s)
         break;
     case WifiLogic::EAP_TLS:
         f.m_pradioButton_TLS->setChecked(true);
-        SelectByValue(f.m_pcomboBox_EapolVersion, s.eapolVersion);
+        SelectChoice(f.m_pcomboBox_EapolVersion, s.eapolVersion);
         f.m_plineEdit_Identity->setText(s.identity);
         f.m_plineEdit_Password->setText(s.password);
         break;

@@ -3,6 +3,7 @@
 #include "ui_HDDAttribute.h"
 
 #include "ui/Public/PushButton.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 namespace {
 constexpr int kHDDGroupCount = 16;
@@ -43,7 +44,7 @@ void CHDDAttribute::ShowHDDAttribute()
     for (int number = 1; number <= kHDDGroupCount; ++number)
         f.m_pcomboBoxGroup->addItem(QString::number(number), number);
     // A disk outside every group opens with none chosen.
-    f.m_pcomboBoxGroup->setCurrentIndex(f.m_pcomboBoxGroup->findData(int(m_group)));
+    Vantic::SelectChoice(f.m_pcomboBoxGroup, int(m_group));
     f.m_plabelAttribute->setVisible(!m_hideAttribute);
     f.m_pAttributeRow->setVisible(!m_hideAttribute);
     if (m_hideAttribute)

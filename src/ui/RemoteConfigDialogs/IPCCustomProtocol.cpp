@@ -6,16 +6,9 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
-namespace {
-
-void Select(QComboBox* box, int value)
-{
-    const int at = box->findData(value);
-    box->setCurrentIndex(at);
-}
-
-} // namespace
+using Vantic::SelectChoice;
 
 CIPCCustomProtocol::CIPCCustomProtocol(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
@@ -72,8 +65,8 @@ void CIPCCustomProtocol::ShowEntry(int index)
     Ui::CIPCCustomProtocol& f = *m_pForm;
     const tagCustomProtocolForm form = m_edit.FormOf(index);
     f.m_pProNamelineEdit->setText(form.name);
-    Select(f.m_pMainTypecomboBox, 1);
-    Select(f.m_pMainTransTypeCB, form.mainTransfer);
+    SelectChoice(f.m_pMainTypecomboBox, 1);
+    SelectChoice(f.m_pMainTransTypeCB, form.mainTransfer);
     f.m_pMainPortlineEdit->setText(form.mainPort);
     f.m_pMainPathlineEdit->setText(form.mainPath);
     {
@@ -81,8 +74,8 @@ void CIPCCustomProtocol::ShowEntry(int index)
         f.m_pEnableSScheckBox->setChecked(form.subEnabled);
     }
     OnEnableSubStream(form.subEnabled ? Qt::Checked : Qt::Unchecked);
-    Select(f.m_pSubTypecomboBox, 1);
-    Select(f.m_pSubTransTypeCB, form.subTransfer);
+    SelectChoice(f.m_pSubTypecomboBox, 1);
+    SelectChoice(f.m_pSubTransTypeCB, form.subTransfer);
     f.m_pSubPortlineEdit->setText(form.subPort);
     f.m_pSubPathlineEdit->setText(form.subPath);
 }

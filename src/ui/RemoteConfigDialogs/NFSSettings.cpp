@@ -4,6 +4,7 @@
 
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 CNFSSettings::CNFSSettings(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
@@ -46,7 +47,7 @@ void CNFSSettings::ShowNFSCfg(bool ipSan)
         m_pathEdits[std::size_t(r)]->setText(row.path);
         QComboBox* list = m_typeLists[std::size_t(r)];
         list->setVisible(ipSan);
-        list->setCurrentIndex(list->findData(row.type));
+        Vantic::SelectChoice(list, row.type);
     }
     m_pForm->m_pNetDiskTypeLabel->setVisible(ipSan);
 }

@@ -8,6 +8,7 @@
 #include "ui/Public/Table/HeaderView.h"
 #include "ui/Public/Table/TreeView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -137,7 +138,7 @@ void CRemoteUser::ShowRemoteUserInfo()
             if (stored == 3)
                 f.m_pUserName->setEnabled(false);
         } else {
-            f.m_pUserComboBox->setCurrentIndex(f.m_pUserComboBox->findData(stored));
+            SelectChoice(f.m_pUserComboBox, stored);
         }
         break;
     case CRemoteUserEdit::ModifyAdministrator:

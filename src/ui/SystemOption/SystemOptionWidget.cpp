@@ -52,12 +52,6 @@ enum Page
     PAGE_EMAIL = 3,
 };
 
-// Selects the item whose data is value; none when the list lacks it.
-void SelectByData(QComboBox* pCombo, int value)
-{
-    pCombo->setCurrentIndex(pCombo->findData(value));
-}
-
 // One explanation, wrapped by the label to its width.
 QString Paragraph(const QString& text)
 {
@@ -215,7 +209,7 @@ void CSystemOptionWidget::InitSystemParam()
                                       QT_TR_NOOP("3m"), QT_TR_NOOP("5m")};
     for (int i = 0; i < 8; ++i)
         m_pUi->m_pCmbTvwallCycleTime->addItem(tr(dwellTexts[i]), kDwellSeconds[i]);
-    SelectByData(m_pUi->m_pCmbTvwallCycleTime, values.tvWallCycleTime);
+    SelectChoice(m_pUi->m_pCmbTvwallCycleTime, values.tvWallCycleTime);
 
     m_pUi->m_pCmbLogRemainTime->clear();
     m_pUi->m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Hafe A Month"), tr("A Month")});
@@ -230,7 +224,7 @@ void CSystemOptionWidget::InitSystemParam()
     const char* const instantTexts[] = {QT_TR_NOOP("3m"), QT_TR_NOOP("5m"), QT_TR_NOOP("10m")};
     for (int i = 0; i < 3; ++i)
         m_pUi->m_pCmbInstantPlaybackTime->addItem(tr(instantTexts[i]), kInstantSeconds[i]);
-    SelectByData(m_pUi->m_pCmbInstantPlaybackTime, values.instantPlaybackTime);
+    SelectChoice(m_pUi->m_pCmbInstantPlaybackTime, values.instantPlaybackTime);
 
     m_pUi->m_pCmbCOMJoystick->clear();
     const char* const ports[] = {"NULL", "COM1", "COM2", "COM3", "COM4"};
