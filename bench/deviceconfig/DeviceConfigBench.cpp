@@ -156,7 +156,7 @@ tagOpening OpenOnce(QPushButton& button)
     const tagOpening opening = TimeOpening(&button, IsStatusPage, [] {
         CDeviceConfig* pDialog = ShownDialog();
         return pDialog != nullptr
-               && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS;
+               && pDialog->Form().m_pStackedWidget->currentIndex() == DEVICE_PAGE_STATUS;
     });
     if (CDeviceConfig* pDialog = ShownDialog())
         pDialog->close();
@@ -199,17 +199,17 @@ BENCHMARK(BM_OpenToStatusPage)->UseManualTime()->Iterations(10)->Unit(benchmark:
 
 const char* PageName(int page)
 {
-    static const char* const names[PAGE_COUNT] = {
+    static const char* const names[DEVICE_PAGE_COUNT] = {
         "Status", "General", "Channels", "Network", "Alarm",         "User",     "HDD", "Exception",
         "Files",  "Log",     "Holiday",  "Other",   "Zero Channel", "Resource", "ATM"};
-    return page >= 0 && page < PAGE_COUNT ? names[page] : "?";
+    return page >= 0 && page < DEVICE_PAGE_COUNT ? names[page] : "?";
 }
 
 // The pages the dialog builds when they are first shown.
-constexpr int kPagesBuiltOnShow[] = {PAGE_GENERAL,   PAGE_CHANNELS, PAGE_NETWORK,
-                                     PAGE_ALARM,     PAGE_HDD,      PAGE_EXCEPTION,
-                                     PAGE_FILES,     PAGE_LOG,      PAGE_ZERO_CHANNEL,
-                                     PAGE_ATM};
+constexpr int kPagesBuiltOnShow[] = {DEVICE_PAGE_GENERAL,   DEVICE_PAGE_CHANNELS, DEVICE_PAGE_NETWORK,
+                                     DEVICE_PAGE_ALARM,     DEVICE_PAGE_HDD,      DEVICE_PAGE_EXCEPTION,
+                                     DEVICE_PAGE_FILES,     DEVICE_PAGE_LOG,      DEVICE_PAGE_ZERO_CHANNEL,
+                                     DEVICE_PAGE_ATM};
 
 // The operator's click on the page's row, until the page has painted and its read has
 // answered.
@@ -262,7 +262,7 @@ void BM_FirstVisitOfEachPage(benchmark::State& state)
             const tagOpening opening = TimeOpening(pButton, IsStatusPage, [] {
                 CDeviceConfig* pDialog = ShownDialog();
                 return pDialog != nullptr
-                       && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS
+                       && pDialog->Form().m_pStackedWidget->currentIndex() == DEVICE_PAGE_STATUS
                        && !pDialog->IsBusy();
             });
             CDeviceConfig* pDialog = ShownDialog();
@@ -299,7 +299,7 @@ void BM_SaveOneChangedBlock(benchmark::State& state)
             return;
         }
         dialog.show();
-        dialog.Form().m_pListWidget->setCurrentRow(PAGE_GENERAL);
+        dialog.Form().m_pListWidget->setCurrentRow(DEVICE_PAGE_GENERAL);
         WaitFor([&] { return !dialog.IsBusy(); }, 20000);
         const int before = g_pSite->Calls("set:1101");
         dialog.Form().m_plineEdit_DeviceName->setText(

@@ -53,7 +53,7 @@ TEST_F(DeviceConfigStalledBench, ConfigurationPage)
     const VanticTest::CAppStyleSheet sheet;
     ASSERT_NE(Open("IPC-E"), nullptr);
     // Pages not read yet, one for each repetition.
-    const ConfigPage pages[] = {PAGE_NETWORK, PAGE_ALARM, PAGE_EXCEPTION};
+    const DeviceConfigPage pages[] = {DEVICE_PAGE_NETWORK, DEVICE_PAGE_ALARM, DEVICE_PAGE_EXCEPTION};
     static_assert(std::size(pages) >= VanticBench::kStalledRepetitions);
     MeasureStalled("configuration page",
                    {[&](int) { Site().Simulator().SetStalled("IPC-E", true); },
@@ -72,7 +72,7 @@ TEST_F(DeviceConfigStalledBench, ConfigurationSave)
     const VanticTest::CAppStyleSheet sheet;
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     MeasureStalled("configuration save",
                    {[&](int repetition) {
                         pDialog->Form().m_plineEdit_DeviceName->setText(

@@ -103,9 +103,9 @@ TEST_F(DecoderStalledBench, DecoderConfiguration)
     page.resize(1400, 800);
     page.show();
     bool opened = false;
-    const CDecoderConfigLogic::Page pages[] = {CDecoderConfigLogic::PageNetwork,
-                                               CDecoderConfigLogic::PageAlarm,
-                                               CDecoderConfigLogic::PageException};
+    const CDecoderConfigLogic::Page pages[] = {CDecoderConfigLogic::DECODER_PAGE_NETWORK,
+                                               CDecoderConfigLogic::DECODER_PAGE_ALARM,
+                                               CDecoderConfigLogic::DECODER_PAGE_EXCEPTION};
     static_assert(std::size(pages) >= VanticBench::kStalledRepetitions);
     VanticTest::CModalDriver driver([&](QWidget* pModal) {
         auto* pDialog = qobject_cast<CDecoderConfig*>(pModal);

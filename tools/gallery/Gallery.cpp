@@ -952,8 +952,8 @@ std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
     CDeviceConfigForm f{};
     f.Ui_DeviceWndConfig::setupUi(dialog->GetContentFrame());
     CDeviceConfig::PrepareForm(f);
-    for (int page = 0; page < Vantic::PAGE_COUNT; ++page)
-        CDeviceConfig::SetupPage(f, Vantic::ConfigPage(page));
+    for (int page = 0; page < Vantic::DEVICE_PAGE_COUNT; ++page)
+        CDeviceConfig::SetupPage(f, Vantic::DeviceConfigPage(page));
     dialog->setFixedSize(900, 660);
     CDeviceConfig::SetupHDDTable(*f.m_pHDDTreeView);
     Vantic::tagDeviceConfigData data(*context.Module<Vantic::CDeviceTypeAbility>());

@@ -95,7 +95,7 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
             &CDecoderConfig::ClickDeviceConfigSlot);
     // The rows of the pages the decoder does not offer are hidden: keys never reach them.
     CShownRowsNavigation::Install(*Form().m_pListWidget);
-    m_readFailures = QStringList(CDecoderConfigLogic::PageCount, QString());
+    m_readFailures = QStringList(CDecoderConfigLogic::DECODER_PAGE_COUNT, QString());
     m_pReadNotice = new CPageReadNotice(ui.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this,
             &CDecoderConfig::ReadPageAgain);
@@ -309,8 +309,8 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     if (!multi)
         ui.m_pcomboBox_ExceptionType->addItem(tr("IP Address Conflict"), 3);
     ui.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
-    ui.m_pListWidget->item(Page::PageAlarm)->setHidden(multi);
-    ui.m_pListWidget->item(Page::PageOther)->setHidden(multi);
+    ui.m_pListWidget->item(Page::DECODER_PAGE_ALARM)->setHidden(multi);
+    ui.m_pListWidget->item(Page::DECODER_PAGE_OTHER)->setHidden(multi);
     for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_7), static_cast<QWidget*>(ui.label_12),
                              static_cast<QWidget*>(ui.label_9),
                              static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
@@ -320,7 +320,7 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
                              static_cast<QWidget*>(ui.label_139), static_cast<QWidget*>(ui.line_12),
                              static_cast<QWidget*>(ui.m_pAnalogTreeView)})
         pWidget->setHidden(multi);
-    ui.m_pListWidget->item(Page::PageLog)->setHidden(!m_logic.SupportsLogSearch());
+    ui.m_pListWidget->item(Page::DECODER_PAGE_LOG)->setHidden(!m_logic.SupportsLogSearch());
     if (multi) {
         ui.m_pcomboBox_NICType->setEnabled(false);
         ui.m_plineEdit_DeviceNumber->setEnabled(false);
@@ -346,16 +346,16 @@ void CDecoderConfig::ShowDeviceInfo_Status()
 void CDecoderConfig::ClickDeviceConfigSlot(int row)
 {
     Ui::DecodeWndConfig& ui = Form();
-    if (row < 0 || row >= CDecoderConfigLogic::PageCount)
+    if (row < 0 || row >= CDecoderConfigLogic::DECODER_PAGE_COUNT)
         return;
     if (row != ui.m_pStackedWidget->currentIndex())
         ui.m_pStackedWidget->setCurrentIndex(row);
     m_pReadNotice->Follow(m_readFailures, ui.m_pSaveBtn);
-    if (row != Page::PageStatus)
-        ChangePage(static_cast<Page>(row));
+    if (row != Page::DECODER_PAGE_STATUS)
+        VisitPage(static_cast<Page>(row));
 }
 
-void CDecoderConfig::ChangePage(Page page)
+void CDecoderConfig::VisitPage(Page page)
 {
     // Read once per dialog; a read under way is not repeated, a failed one only on Read
     // Again.
@@ -365,7 +365,7 @@ void CDecoderConfig::ChangePage(Page page)
         // The operator may have gone on to another page meanwhile.
         const int current = Form().m_pListWidget->currentRow();
         if (current != page && current > 0)
-            ChangePage(static_cast<Page>(current));
+            VisitPage(static_cast<Page>(current));
     };
     struct PageRead
     {
@@ -375,7 +375,7 @@ void CDecoderConfig::ChangePage(Page page)
     m_pCalls
         ->Call([page](const CDeviceCallToken& call) {
             PageRead read;
-            read.error = CDecoderConfigLogic::ReadPage(call.Login(), page, *read.pRecords);
+            read.error = CDecoderConfigLogic::ReadPageRecords(call.Login(), page, *read.pRecords);
             return read;
         })
         .Busy(BusyDeviceWork::WaitText())
@@ -411,13 +411,13 @@ void CDecoderConfig::PageUnanswered(Page page, const QString& reason)
 void CDecoderConfig::ReadPageAgain()
 {
     const int row = Form().m_pStackedWidget->currentIndex();
-    if (row <= Page::PageStatus || row >= CDecoderConfigLogic::PageCount || IsBusy()
+    if (row <= Page::DECODER_PAGE_STATUS || row >= CDecoderConfigLogic::DECODER_PAGE_COUNT || IsBusy()
         || !m_logic.IsPageUnanswered(static_cast<Page>(row)))
         return;
     m_logic.ReadAgain(static_cast<Page>(row));
     m_readFailures[row].clear();
     m_pReadNotice->Follow(m_readFailures, Form().m_pSaveBtn);
-    ChangePage(static_cast<Page>(row));
+    VisitPage(static_cast<Page>(row));
 }
 
 QString CDecoderConfig::DeviceErrorText(std::uint32_t error) const
@@ -434,29 +434,29 @@ QString CDecoderConfig::DeviceErrorText(std::uint32_t error) const
 void CDecoderConfig::ShowPage(Page page)
 {
     switch (page) {
-    case Page::PageGeneral:
+    case Page::DECODER_PAGE_GENERAL:
         ShowDeviceInfo_General();
         break;
-    case Page::PageNetwork:
+    case Page::DECODER_PAGE_NETWORK:
         ShowDeviceInfo_Network();
         // A record never read offers nothing to edit.
         Form().pNTPBtn->setEnabled(m_logic.Blocks().ntp.valid);
         Form().pDDNSBtn->setEnabled(m_logic.Blocks().ddns.valid);
         Form().pAdvanceBtn->setEnabled(m_logic.Blocks().network.valid);
         break;
-    case Page::PageOther:
+    case Page::DECODER_PAGE_OTHER:
         ShowDeviceInfo_Other();
         break;
-    case Page::PageUser:
+    case Page::DECODER_PAGE_USER:
         ShowDeviceInfo_User();
         break;
-    case Page::PageAlarm:
+    case Page::DECODER_PAGE_ALARM:
         ShowDeviceInfo_Alarm();
         break;
-    case Page::PageException:
+    case Page::DECODER_PAGE_EXCEPTION:
         ShowDeviceInfo_Exception();
         break;
-    case Page::PageLog:
+    case Page::DECODER_PAGE_LOG:
         break;
     default:
         break;

@@ -136,7 +136,7 @@ private:
     void ShowDeviceInfo_Other();
     void SetDeviceInfo_Other();
     void ShowDeviceInfo_User();
-    void ChangePage(CDecoderConfigLogic::Page page);
+    void VisitPage(CDecoderConfigLogic::Page page);
     void ShowPage(CDecoderConfigLogic::Page page);
     // The page's read failed: the notice says why over the page, which takes no input.
     void PageUnanswered(CDecoderConfigLogic::Page page, const QString& reason);

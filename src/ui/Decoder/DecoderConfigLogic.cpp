@@ -52,10 +52,10 @@ bool CDecoderConfigLogic::ReadOpening(int userId, Records& records)
     return true;
 }
 
-std::uint32_t CDecoderConfigLogic::ReadPage(int userId, Page page, Records& records)
+std::uint32_t CDecoderConfigLogic::ReadPageRecords(int userId, Page page, Records& records)
 {
     switch (page) {
-    case PageNetwork: {
+    case DECODER_PAGE_NETWORK: {
         // The page is the network record's; DDNS and NTP have dialogs of their own.
         const std::uint32_t error =
             ReadError(ReadInto(userId, DeviceRecord::Network, records.network));
@@ -63,16 +63,16 @@ std::uint32_t CDecoderConfigLogic::ReadPage(int userId, Page page, Records& reco
         ReadInto(userId, DeviceRecord::NTP, records.ntp);
         return error;
     }
-    case PageAlarm: {
+    case DECODER_PAGE_ALARM: {
         const int result = CDeviceConfigAccess::ReadAlarmInputs(userId, records.alarmInputs.work);
         records.alarmInputs.TakeRead(result);
         return ReadError(result);
     }
-    case PageUser:
+    case DECODER_PAGE_USER:
         return ReadError(ReadInto(userId, DeviceRecord::Users, records.users));
-    case PageException:
+    case DECODER_PAGE_EXCEPTION:
         return ReadError(ReadInto(userId, DeviceRecord::Exceptions, records.exceptions));
-    case PageOther:
+    case DECODER_PAGE_OTHER:
         return ReadError(ReadInto(userId, DeviceRecord::RS232, records.rs232));
     default:
         return 0;
@@ -94,21 +94,21 @@ void AdoptRead(const Pair& from, Pair& to)
 void CDecoderConfigLogic::Adopt(Page page, const Records& from, Records& to)
 {
     switch (page) {
-    case PageNetwork:
+    case DECODER_PAGE_NETWORK:
         AdoptRead(from.network, to.network);
         AdoptRead(from.ddns, to.ddns);
         AdoptRead(from.ntp, to.ntp);
         break;
-    case PageAlarm:
+    case DECODER_PAGE_ALARM:
         AdoptRead(from.alarmInputs, to.alarmInputs);
         break;
-    case PageUser:
+    case DECODER_PAGE_USER:
         AdoptRead(from.users, to.users);
         break;
-    case PageException:
+    case DECODER_PAGE_EXCEPTION:
         AdoptRead(from.exceptions, to.exceptions);
         break;
-    case PageOther:
+    case DECODER_PAGE_OTHER:
         AdoptRead(from.rs232, to.rs232);
         break;
     default:
@@ -125,24 +125,24 @@ void CDecoderConfigLogic::AdoptOpening(const Records& records)
 
 bool CDecoderConfigLogic::StartPageRead(Page page)
 {
-    return page >= 0 && page < PageCount && m_data.loaded.FirstVisit(page);
+    return page >= 0 && page < DECODER_PAGE_COUNT && m_data.loaded.FirstVisit(page);
 }
 
 void CDecoderConfigLogic::PageUnanswered(Page page)
 {
-    if (page >= 0 && page < PageCount)
+    if (page >= 0 && page < DECODER_PAGE_COUNT)
         m_data.loaded.MarkUnanswered(page);
 }
 
 void CDecoderConfigLogic::ReadAgain(Page page)
 {
-    if (page >= 0 && page < PageCount && m_data.loaded.IsUnanswered(page))
+    if (page >= 0 && page < DECODER_PAGE_COUNT && m_data.loaded.IsUnanswered(page))
         m_data.loaded.MarkUnread(page);
 }
 
 void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint32_t error)
 {
-    if (page < 0 || page >= PageCount || !m_data.loaded.IsReading(page))
+    if (page < 0 || page >= DECODER_PAGE_COUNT || !m_data.loaded.IsReading(page))
         return;
     Adopt(page, records, m_data.records);
     if (error != 0) {
@@ -150,7 +150,7 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint
         return;
     }
     m_data.loaded.MarkAnswered(page);
-    if (page == PageNetwork)
+    if (page == DECODER_PAGE_NETWORK)
         UnfoldNetAdvance(m_data.records.network, m_data.netAdvance.data());
 }
 
@@ -667,37 +667,37 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
     const auto refuse = [](Field field, Page page, const char* text) {
         return Refusal{field, page, text};
     };
-    if (!IsPageNotLoaded(PageGeneral)) {
+    if (IsPageRead(DECODER_PAGE_GENERAL)) {
         if (input.deviceName.trimmed().contains('\''))
-            return refuse(Field::DeviceName, PageGeneral,
+            return refuse(Field::DeviceName, DECODER_PAGE_GENERAL,
                           QT_TRANSLATE_NOOP("CDecoderConfig",
                                             "Device name cannot contain the following symbol (')."));
         // A decoder of several interfaces keeps its number: the field is locked.
         const int number = input.deviceNumber.trimmed().toInt();
         if (!IsMultiInterface() && (number < 1 || number > 255))
-            return refuse(Field::DeviceNumber, PageGeneral,
+            return refuse(Field::DeviceNumber, DECODER_PAGE_GENERAL,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Device NO. range is 1-255."));
     }
-    if (!IsPageNotLoaded(PageNetwork) && m_data.records.network.valid) {
+    if (IsPageRead(DECODER_PAGE_NETWORK) && m_data.records.network.valid) {
         if (!IsValidUnicastIPv4(input.address.trimmed()))
-            return refuse(Field::Address, PageNetwork,
+            return refuse(Field::Address, DECODER_PAGE_NETWORK,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "IP address is not correct."));
         const int port = input.port.trimmed().toInt();
         if (port < 2000 || port > 65535)
-            return refuse(Field::Port, PageNetwork,
+            return refuse(Field::Port, DECODER_PAGE_NETWORK,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Device port ranges is 2000-65535."));
         const QString mask = input.mask.trimmed();
         if (!mask.isEmpty() && mask != "0.0.0.0" && !IsValidSubnetMask(mask))
-            return refuse(Field::Mask, PageNetwork,
+            return refuse(Field::Mask, DECODER_PAGE_NETWORK,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Subnet mask address is not correct."));
         const QString gateway = input.gateway.trimmed();
         if (!gateway.isEmpty() && gateway != "0.0.0.0" && !IsValidUnicastIPv4(gateway))
-            return refuse(Field::Gateway, PageNetwork,
+            return refuse(Field::Gateway, DECODER_PAGE_NETWORK,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Default gateway is not correct."));
     }
-    if (!IsPageNotLoaded(PageAlarm) && !IsMultiInterface()
+    if (IsPageRead(DECODER_PAGE_ALARM) && !IsMultiInterface()
         && input.alarmInName.trimmed().contains('\''))
-        return refuse(Field::AlarmInName, PageAlarm,
+        return refuse(Field::AlarmInName, DECODER_PAGE_ALARM,
                       QT_TRANSLATE_NOOP("CDecoderConfig",
                                         "Alarm name cannot contain the following symbol (')."));
     return Refusal{};
@@ -771,13 +771,13 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
     SaveReport report;
     auto& r = report.results;
     const std::uint16_t type = U16(records.device.W(), DeviceParams::kTypeCode);
-    enter(PageGeneral);
-    if (loaded[PageGeneral]
+    enter(DECODER_PAGE_GENERAL);
+    if (loaded[DECODER_PAGE_GENERAL]
         && DecSaveRecord(userId, DeviceRecord::DeviceParameters, records.device, r[ItemGeneral],
                          report.writes))
         report.written.push_back(ItemGeneral);
-    enter(PageNetwork);
-    if (loaded[PageNetwork]) {
+    enter(DECODER_PAGE_NETWORK);
+    if (loaded[DECODER_PAGE_NETWORK]) {
         const ConfigBlock<NetRecord::kBytes> before = records.network.read;
         if (DecSaveRecord(userId, DeviceRecord::Network, records.network, r[ItemNetwork],
                           report.writes)) {
@@ -798,8 +798,8 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
         if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes))
             report.written.push_back(ItemDdns);
     }
-    enter(PageAlarm);
-    if (loaded[PageAlarm]) {
+    enter(DECODER_PAGE_ALARM);
+    if (loaded[DECODER_PAGE_ALARM]) {
         if (DecSavePorts(userId, DeviceRecord::AlarmOutput, records.alarmOutputs, kOutputs,
                          r[ItemAlarmOut], report.writes, nullptr))
             report.written.push_back(ItemAlarmOut);
@@ -810,17 +810,17 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
             report.written.push_back(ItemAlarmIn);
         }
     }
-    enter(PageUser);
-    if (loaded[PageUser]
+    enter(DECODER_PAGE_USER);
+    if (loaded[DECODER_PAGE_USER]
         && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes))
         report.written.push_back(ItemUser);
-    enter(PageException);
-    if (loaded[PageException]
+    enter(DECODER_PAGE_EXCEPTION);
+    if (loaded[DECODER_PAGE_EXCEPTION]
         && DecSaveRecord(userId, DeviceRecord::Exceptions, records.exceptions, r[ItemException],
                          report.writes))
         report.written.push_back(ItemException);
-    enter(PageOther);
-    if (loaded[PageOther]) {
+    enter(DECODER_PAGE_OTHER);
+    if (loaded[DECODER_PAGE_OTHER]) {
         const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
         const std::uint32_t modeBefore = U32(records.rs232.R(), mode);
         if (DecSaveRecord(userId, DeviceRecord::RS232, records.rs232, r[ItemOther],
@@ -851,12 +851,12 @@ bool CDecoderConfigLogic::AnyChanged() const
 {
     const Records& b = m_data.records;
     const auto page = [this](Page p) { return m_data.loaded.IsRead(p); };
-    return (page(PageGeneral) && b.device.Changed())
-           || (page(PageNetwork) && (b.network.Changed() || b.ntp.Changed() || b.ddns.Changed()))
-           || (page(PageAlarm) && (b.alarmInputs.Changed() || b.alarmOutputs.Changed()))
-           || (page(PageUser) && b.users.Changed())
-           || (page(PageException) && b.exceptions.Changed())
-           || (page(PageOther) && b.rs232.Changed());
+    return (page(DECODER_PAGE_GENERAL) && b.device.Changed())
+           || (page(DECODER_PAGE_NETWORK) && (b.network.Changed() || b.ntp.Changed() || b.ddns.Changed()))
+           || (page(DECODER_PAGE_ALARM) && (b.alarmInputs.Changed() || b.alarmOutputs.Changed()))
+           || (page(DECODER_PAGE_USER) && b.users.Changed())
+           || (page(DECODER_PAGE_EXCEPTION) && b.exceptions.Changed())
+           || (page(DECODER_PAGE_OTHER) && b.rs232.Changed());
 }
 
 QString CDecoderConfigLogic::FailedItems(const SaveReport& report)

@@ -1,7 +1,7 @@
 // The records of a decoder's remote configuration and their reading: the device
 // parameters, the alarm outputs and the IP-channel parameters when the dialog opens, every
 // other page's records on the page's first visit, once. Reads run on the device-call pool
-// (ReadOpening, ReadPage); the dialog adopts what they return on the GUI thread. Each
+// (ReadOpening, ReadPageRecords); the dialog adopts what they return on the GUI thread. Each
 // record keeps a working copy and the copy as read.
 #pragma once
 
@@ -30,8 +30,19 @@ public:
     template <std::size_t N>
     using ConfigBlock = Vantic::ConfigBlock<N>;
     using CNetAdvanceSettingsLogic = Vantic::CNetAdvanceSettingsLogic;
-    enum Page { PageStatus = 0, PageGeneral, PageNetwork, PageAlarm, PageUser, PageException,
-                PageLog, PageOther, PageCount };
+    // The pages of the dialog, in the order of its page list.
+    enum Page
+    {
+        DECODER_PAGE_STATUS = 0,
+        DECODER_PAGE_GENERAL,
+        DECODER_PAGE_NETWORK,
+        DECODER_PAGE_ALARM,
+        DECODER_PAGE_USER,
+        DECODER_PAGE_EXCEPTION,
+        DECODER_PAGE_LOG,
+        DECODER_PAGE_OTHER,
+        DECODER_PAGE_COUNT
+    };
 
     static constexpr std::uint16_t kMultiInterfaceType = 201;
 
@@ -78,9 +89,9 @@ public:
         Records records;
         CNetAdvanceSettingsLogic::Block netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
         // The status page shows what the opening read.
-        CPageReads<PageCount> loaded = [] {
-            CPageReads<PageCount> pages;
-            pages.MarkRead(PageStatus);
+        CPageReads<DECODER_PAGE_COUNT> loaded = [] {
+            CPageReads<DECODER_PAGE_COUNT> pages;
+            pages.MarkRead(DECODER_PAGE_STATUS);
             return pages;
         }();
     };
@@ -94,14 +105,14 @@ public:
     // The records of a page's first visit into records (the pages without records of their
     // own read nothing). The decoder's error when the page's own record could not be read
     // (kReadRefused when it named none); 0 when the page holds what the decoder answered.
-    static std::uint32_t ReadPage(int userId, Page page, Records& records);
+    static std::uint32_t ReadPageRecords(int userId, Page page, Records& records);
     static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
 
     // GUI side.
     void AdoptOpening(const Records& records);
     // True once per visit that must read: the page's read starts now.
     bool StartPageRead(Page page);
-    // The read's answer: error as ReadPage gave it. The page counts as loaded only when
+    // The read's answer: error as ReadPageRecords gave it. The page counts as loaded only when
     // the decoder answered it; a failed page holds nothing to check or save.
     void AdoptPage(Page page, const Records& records, std::uint32_t error);
     // The read ended without an answer (time-out, cancel).
@@ -109,8 +120,8 @@ public:
     // The page's read failed: it is read again on its next visit.
     void ReadAgain(Page page);
     bool IsPageUnanswered(Page page) const { return m_data.loaded.IsUnanswered(page); }
-    // True until the page's records were read, answered and shown.
-    bool IsPageNotLoaded(Page page) const { return !m_data.loaded.IsRead(page); }
+    // The page's records were read and answered: they are shown, checked and saved.
+    bool IsPageRead(Page page) const { return m_data.loaded.IsRead(page); }
     const Records& Blocks() const { return m_data.records; }
 
     // What the device parameters say.
@@ -288,7 +299,7 @@ public:
     struct Refusal
     {
         Field field = Field::None;
-        Page page = PageStatus;
+        Page page = DECODER_PAGE_STATUS;
         const char* text = nullptr; // translated in the dialog's context
         bool Ok() const { return field == Field::None; }
     };
@@ -304,7 +315,7 @@ public:
         bool rebootNeeded = false;
         int writes = 0;                        // records sent to the decoder
     };
-    using LoadedPages = std::array<bool, PageCount>;
+    using LoadedPages = std::array<bool, DECODER_PAGE_COUNT>;
     LoadedPages Loaded() const;
     // Worker side: writes every changed record of the loaded pages that was read, and
     // refreshes read's copy of each record the decoder took.

@@ -217,7 +217,7 @@ void CDecoderConfig::SetDeviceInfo_AlarmOut()
 
 void CDecoderConfig::GetAlarmIn(int row)
 {
-    if (m_logic.IsPageNotLoaded(Page::PageAlarm))
+    if (!m_logic.IsPageRead(Page::DECODER_PAGE_ALARM))
         return;
     SetDeviceInfo_AlarmIn();
     m_alarmIn = Form().m_pcomboBox_AlarmIn->itemData(row).isValid()
@@ -228,7 +228,7 @@ void CDecoderConfig::GetAlarmIn(int row)
 
 void CDecoderConfig::GetAlarmOut(int row)
 {
-    if (m_logic.IsPageNotLoaded(Page::PageAlarm))
+    if (!m_logic.IsPageRead(Page::DECODER_PAGE_ALARM))
         return;
     SetDeviceInfo_AlarmOut();
     m_alarmOut = Form().m_pcomboBox_AlarmOut->itemData(row).isValid()
@@ -384,7 +384,7 @@ void CDecoderConfig::SetDeviceInfo_Exception()
 
 void CDecoderConfig::GetExceptionType(int)
 {
-    if (m_logic.IsPageNotLoaded(Page::PageException))
+    if (!m_logic.IsPageRead(Page::DECODER_PAGE_EXCEPTION))
         return;
     SetDeviceInfo_Exception();
     m_exceptionKind = CurrentChoice(Form().m_pcomboBox_ExceptionType).value_or(0);

@@ -94,17 +94,17 @@ void CDecoderConfig::keyPressEvent(QKeyEvent* event)
 
 void CDecoderConfig::SetDeviceInfo()
 {
-    if (!m_logic.IsPageNotLoaded(Page::PageGeneral))
+    if (m_logic.IsPageRead(Page::DECODER_PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (!m_logic.IsPageNotLoaded(Page::PageNetwork))
+    if (m_logic.IsPageRead(Page::DECODER_PAGE_NETWORK))
         SetDeviceInfo_Network();
-    if (!m_logic.IsPageNotLoaded(Page::PageAlarm)) {
+    if (m_logic.IsPageRead(Page::DECODER_PAGE_ALARM)) {
         SetDeviceInfo_AlarmIn();
         SetDeviceInfo_AlarmOut();
     }
-    if (!m_logic.IsPageNotLoaded(Page::PageException))
+    if (m_logic.IsPageRead(Page::DECODER_PAGE_EXCEPTION))
         SetDeviceInfo_Exception();
-    if (!m_logic.IsPageNotLoaded(Page::PageOther))
+    if (m_logic.IsPageRead(Page::DECODER_PAGE_OTHER))
         SetDeviceInfo_Other();
 }
 

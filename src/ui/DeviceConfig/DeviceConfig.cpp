@@ -98,7 +98,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
     InitialControls();
-    m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
+    m_form.m_pStackedWidget->setCurrentIndex(DEVICE_PAGE_STATUS);
     InitialMembers();
     m_pPictureSearch = std::make_shared<CPictureSearch>();
     m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
@@ -188,7 +188,7 @@ void CDeviceConfig::InitialMembers()
     m_shownException = 0;
     m_currentSerialPort = 0;
     m_pageReads.Reset();
-    m_pageReads.MarkRead(PAGE_STATUS);
+    m_pageReads.MarkRead(DEVICE_PAGE_STATUS);
     m_bSnapshotMode = false;
 }
 
@@ -222,21 +222,21 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::OnEnableDSTChecked);
 }
 
-bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
+bool CDeviceConfig::IsPageBuilt(DeviceConfigPage page) const
 {
     return m_pPages->IsBuilt(page);
 }
 
-void CDeviceConfig::BuildPageForm(ConfigPage page)
+void CDeviceConfig::BuildPageForm(DeviceConfigPage page)
 {
     m_pPages->Build(page);
 }
 
 void CDeviceConfig::ShowPage(int row)
 {
-    if (row >= 0 && row < PAGE_COUNT)
-        BuildPageForm(ConfigPage(row));
-    if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
+    if (row >= 0 && row < DEVICE_PAGE_COUNT)
+        BuildPageForm(DeviceConfigPage(row));
+    if (row >= 0 && row < DEVICE_PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
     UpdateReadNotice();
 }
@@ -359,11 +359,6 @@ std::optional<tagDeviceData> CDeviceConfig::DeviceInfo() const
 }
 
 int CDeviceConfig::UserID() const
-{
-    return m_pCalls->Login();
-}
-
-int CDeviceConfig::Login()
 {
     return m_pCalls->Login();
 }
@@ -521,7 +516,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(*m_services.pTypes, Login(), *m_pCalls, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, UserID(), *m_pCalls, waitParent != nullptr ? waitParent : this,
                 nullptr, [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -539,12 +534,12 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
 
 // ---- navigation ----
 
-bool CDeviceConfig::FirstVisit(ConfigPage page)
+bool CDeviceConfig::FirstVisit(DeviceConfigPage page)
 {
     return m_pageReads.FirstVisit(std::size_t(page));
 }
 
-void CDeviceConfig::ReadPage(ConfigPage page, PageRead read, std::function<void()> show)
+void CDeviceConfig::VisitPage(DeviceConfigPage page, PageRead read, std::function<void()> show)
 {
     const DataPtr pCopy = DataCopy();
     m_pCalls->Call([read, pCopy](const CDeviceCallToken& call) { read(call.Login(), *pCopy); })
@@ -567,14 +562,14 @@ void CDeviceConfig::ReadPage(ConfigPage page, PageRead read, std::function<void(
         .Start();
 }
 
-void CDeviceConfig::PageAnswered(ConfigPage page)
+void CDeviceConfig::PageAnswered(DeviceConfigPage page)
 {
     m_pageReads.MarkAnswered(std::size_t(page));
     m_readFailures[std::size_t(page)].clear();
     UpdateReadNotice();
 }
 
-void CDeviceConfig::PageUnanswered(ConfigPage page, const QString& reason)
+void CDeviceConfig::PageUnanswered(DeviceConfigPage page, const QString& reason)
 {
     m_pageReads.MarkUnanswered(std::size_t(page));
     QString text = tr("The settings of this page could not be read from the device.");
@@ -588,11 +583,11 @@ void CDeviceConfig::UpdateReadNotice()
 {
     QStackedWidget* pStack = m_form.m_pStackedWidget;
     const int current = pStack->currentIndex();
-    for (int page = 0; page < PAGE_COUNT && page < pStack->count(); ++page) {
+    for (int page = 0; page < DEVICE_PAGE_COUNT && page < pStack->count(); ++page) {
         if (page != current)
             pStack->widget(page)->setEnabled(m_readFailures[std::size_t(page)].isEmpty());
     }
-    if (current < 0 || current >= PAGE_COUNT)
+    if (current < 0 || current >= DEVICE_PAGE_COUNT)
         return;
     const QString& failure = m_readFailures[std::size_t(current)];
     if (failure.isEmpty())
@@ -606,7 +601,7 @@ void CDeviceConfig::UpdateReadNotice()
 void CDeviceConfig::ReadPageAgain()
 {
     const int page = m_form.m_pStackedWidget->currentIndex();
-    if (page <= PAGE_STATUS || page >= PAGE_COUNT || IsBusy()
+    if (page <= DEVICE_PAGE_STATUS || page >= DEVICE_PAGE_COUNT || IsBusy()
         || !m_pageReads.IsUnanswered(std::size_t(page)))
         return;
     m_pageReads.MarkUnread(std::size_t(page));
@@ -625,46 +620,46 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
 {
     ShowPage(row);
     switch (row) {
-    case PAGE_GENERAL:
+    case DEVICE_PAGE_GENERAL:
         ChangePagetoGeneral();
         break;
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         ChangePagetoChannel();
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         ChangePagetoNetwork();
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         ChangePagetoAlarm();
         break;
-    case PAGE_USER:
+    case DEVICE_PAGE_USER:
         ChangePagetoUser();
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         ChangePagetoHDD();
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         ChangePagetoException();
         break;
-    case PAGE_FILES:
+    case DEVICE_PAGE_FILES:
         ChangePagetoFiles();
         break;
-    case PAGE_LOG:
+    case DEVICE_PAGE_LOG:
         ChangePagetoLog();
         break;
-    case PAGE_HOLIDAY:
+    case DEVICE_PAGE_HOLIDAY:
         ChangePagetoHoliday();
         break;
-    case PAGE_OTHER:
+    case DEVICE_PAGE_OTHER:
         ChangePagetoOther();
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         ChangePagetoZeroChannel();
         break;
-    case PAGE_RESOURCE:
+    case DEVICE_PAGE_RESOURCE:
         ChangePagetoResourceUsage();
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         ChangePagetoATM();
         break;
     default:
@@ -674,9 +669,9 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
-    BuildPageForm(PAGE_GENERAL);
-    if (FirstVisit(PAGE_GENERAL))
-        ReadPage(PAGE_GENERAL,
+    BuildPageForm(DEVICE_PAGE_GENERAL);
+    if (FirstVisit(DEVICE_PAGE_GENERAL))
+        VisitPage(DEVICE_PAGE_GENERAL,
                  [](int userID, tagDeviceConfigData& data) {
                      CDeviceConfigReader::ReadGeneral(userID, data);
                  },
@@ -686,29 +681,29 @@ bool CDeviceConfig::ChangePagetoGeneral()
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
-    BuildPageForm(PAGE_CHANNELS);
-    if (FirstVisit(PAGE_CHANNELS))
-        ReadPage(PAGE_CHANNELS, &CDeviceConfigReader::ReadChannels,
+    BuildPageForm(DEVICE_PAGE_CHANNELS);
+    if (FirstVisit(DEVICE_PAGE_CHANNELS))
+        VisitPage(DEVICE_PAGE_CHANNELS, &CDeviceConfigReader::ReadChannels,
                  [this] { ShowDeviceInfo_Channel(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoNetwork()
 {
-    BuildPageForm(PAGE_NETWORK);
-    if (FirstVisit(PAGE_NETWORK))
-        ReadPage(PAGE_NETWORK, &CDeviceConfigReader::ReadNetwork,
+    BuildPageForm(DEVICE_PAGE_NETWORK);
+    if (FirstVisit(DEVICE_PAGE_NETWORK))
+        VisitPage(DEVICE_PAGE_NETWORK, &CDeviceConfigReader::ReadNetwork,
                  [this] { ShowDeviceInfo_Network(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
-    BuildPageForm(PAGE_ALARM);
-    if (!FirstVisit(PAGE_ALARM))
+    BuildPageForm(DEVICE_PAGE_ALARM);
+    if (!FirstVisit(DEVICE_PAGE_ALARM))
         return true;
     auto pHoliday = std::make_shared<bool>(false);
-    ReadPage(PAGE_ALARM,
+    VisitPage(DEVICE_PAGE_ALARM,
              [pHoliday](int userID, tagDeviceConfigData& data) {
                  CDeviceConfigReader::ReadAlarm(userID, data);
                  *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
@@ -722,25 +717,25 @@ bool CDeviceConfig::ChangePagetoAlarm()
 
 bool CDeviceConfig::ChangePagetoUser()
 {
-    if (!FirstVisit(PAGE_USER))
+    if (!FirstVisit(DEVICE_PAGE_USER))
         return true;
     // The table came with the opening; a table the device did not give is asked for again.
     if (m_pData->users.valid) {
-        PageAnswered(PAGE_USER);
+        PageAnswered(DEVICE_PAGE_USER);
         ShowDeviceInfo_User();
         return true;
     }
-    ReadPage(PAGE_USER, &CDeviceConfigReader::ReadUsers, [this] { ShowDeviceInfo_User(); });
+    VisitPage(DEVICE_PAGE_USER, &CDeviceConfigReader::ReadUsers, [this] { ShowDeviceInfo_User(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoHDD()
 {
-    BuildPageForm(PAGE_HDD);
-    if (!FirstVisit(PAGE_HDD))
+    BuildPageForm(DEVICE_PAGE_HDD);
+    if (!FirstVisit(DEVICE_PAGE_HDD))
         return true;
     auto pNetDisks = std::make_shared<bool>(true);
-    ReadPage(PAGE_HDD,
+    VisitPage(DEVICE_PAGE_HDD,
              [pNetDisks](int userID, tagDeviceConfigData& data) {
                  CDeviceConfigReader::ReadHDD(userID, data);
                  *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
@@ -760,43 +755,43 @@ bool CDeviceConfig::ChangePagetoHDD()
 
 bool CDeviceConfig::ChangePagetoException()
 {
-    BuildPageForm(PAGE_EXCEPTION);
-    if (FirstVisit(PAGE_EXCEPTION))
-        ReadPage(PAGE_EXCEPTION, &CDeviceConfigReader::ReadException,
+    BuildPageForm(DEVICE_PAGE_EXCEPTION);
+    if (FirstVisit(DEVICE_PAGE_EXCEPTION))
+        VisitPage(DEVICE_PAGE_EXCEPTION, &CDeviceConfigReader::ReadException,
                  [this] { ShowDeviceInfo_Exception(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoFiles()
 {
-    BuildPageForm(PAGE_FILES);
-    if (!FirstVisit(PAGE_FILES))
+    BuildPageForm(DEVICE_PAGE_FILES);
+    if (!FirstVisit(DEVICE_PAGE_FILES))
         return true;
-    PageAnswered(PAGE_FILES);
+    PageAnswered(DEVICE_PAGE_FILES);
     ShowDeviceInfo_File();
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoLog()
 {
-    BuildPageForm(PAGE_LOG);
-    if (!FirstVisit(PAGE_LOG))
+    BuildPageForm(DEVICE_PAGE_LOG);
+    if (!FirstVisit(DEVICE_PAGE_LOG))
         return true;
-    PageAnswered(PAGE_LOG);
+    PageAnswered(DEVICE_PAGE_LOG);
     ShowDeviceInfo_Log();
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoHoliday()
 {
-    if (!FirstVisit(PAGE_HOLIDAY))
+    if (!FirstVisit(DEVICE_PAGE_HOLIDAY))
         return true;
     if (m_pHolidayModel == nullptr) {
-        m_pHolidayModel = new CHolidayTempModel(m_context, Login(), this);
+        m_pHolidayModel = new CHolidayTempModel(m_context, UserID(), this);
         m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
         SetHolidayColumns(*m_form.m_pHolidayTreeView);
     }
-    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
+    VisitPage(DEVICE_PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
         const auto table = m_logic.Holidays();
         m_pHolidayModel->SetTable(table.value_or(CHolidayTempModel::Table{}), table.has_value());
         SetHolidayColumns(*m_form.m_pHolidayTreeView);
@@ -816,26 +811,26 @@ void CDeviceConfig::SetHolidayColumns(CTableView& view)
 
 bool CDeviceConfig::ChangePagetoOther()
 {
-    if (!FirstVisit(PAGE_OTHER))
+    if (!FirstVisit(DEVICE_PAGE_OTHER))
         return true;
-    ReadPage(PAGE_OTHER, &CDeviceConfigReader::ReadOther, [this] { ShowDeviceInfo_Other(); });
+    VisitPage(DEVICE_PAGE_OTHER, &CDeviceConfigReader::ReadOther, [this] { ShowDeviceInfo_Other(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
 {
-    BuildPageForm(PAGE_ZERO_CHANNEL);
-    if (FirstVisit(PAGE_ZERO_CHANNEL))
-        ReadPage(PAGE_ZERO_CHANNEL, &CDeviceConfigReader::ReadZeroChannel,
+    BuildPageForm(DEVICE_PAGE_ZERO_CHANNEL);
+    if (FirstVisit(DEVICE_PAGE_ZERO_CHANNEL))
+        VisitPage(DEVICE_PAGE_ZERO_CHANNEL, &CDeviceConfigReader::ReadZeroChannel,
                  [this] { ShowDeviceInfo_Zero(); });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoResourceUsage()
 {
-    if (!FirstVisit(PAGE_RESOURCE))
+    if (!FirstVisit(DEVICE_PAGE_RESOURCE))
         return true;
-    PageAnswered(PAGE_RESOURCE);
+    PageAnswered(DEVICE_PAGE_RESOURCE);
     UpdateResourceUsage();
     connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage,
             Qt::UniqueConnection);
@@ -845,9 +840,9 @@ bool CDeviceConfig::ChangePagetoResourceUsage()
 
 bool CDeviceConfig::ChangePagetoATM()
 {
-    BuildPageForm(PAGE_ATM);
-    if (FirstVisit(PAGE_ATM))
-        ReadPage(PAGE_ATM, &CDeviceConfigReader::ReadATM, [this] { ShowDeviceInfo_ATM(); });
+    BuildPageForm(DEVICE_PAGE_ATM);
+    if (FirstVisit(DEVICE_PAGE_ATM))
+        VisitPage(DEVICE_PAGE_ATM, &CDeviceConfigReader::ReadATM, [this] { ShowDeviceInfo_ATM(); });
     return true;
 }
 
@@ -861,7 +856,7 @@ void CDeviceConfig::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Select: {
         // A page without the device's answer has nothing to save, as its Save button says.
         const int page = m_form.m_pStackedWidget->currentIndex();
-        if (page < 0 || page >= PAGE_COUNT || m_readFailures[std::size_t(page)].isEmpty())
+        if (page < 0 || page >= DEVICE_PAGE_COUNT || m_readFailures[std::size_t(page)].isEmpty())
             ClickSaveBtn();
         return;
     }
@@ -917,7 +912,7 @@ tagSavePlan CDeviceConfig::SavePlan() const
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (Login() < 0 || IsBusy())
+    if (UserID() < 0 || IsBusy())
         return;
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device) {
@@ -930,32 +925,32 @@ void CDeviceConfig::ClickSaveBtn()
     }
     if (!CheckValueValid())
         return;
-    SaveAndSummarize(nullptr);
+    SaveDeviceInfo(nullptr);
 }
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    if (IsPageRead(PAGE_GENERAL))
+    if (IsPageRead(DEVICE_PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (IsPageRead(PAGE_NETWORK))
+    if (IsPageRead(DEVICE_PAGE_NETWORK))
         SetDeviceInfo_Network();
-    if (IsPageRead(PAGE_ALARM))
+    if (IsPageRead(DEVICE_PAGE_ALARM))
         SetDeviceInfo_Alarm();
-    if (IsPageRead(PAGE_HDD))
+    if (IsPageRead(DEVICE_PAGE_HDD))
         SetDeviceInfo_HDD();
-    if (IsPageRead(PAGE_EXCEPTION))
+    if (IsPageRead(DEVICE_PAGE_EXCEPTION))
         SetDeviceInfo_Exception();
-    if (IsPageRead(PAGE_OTHER))
+    if (IsPageRead(DEVICE_PAGE_OTHER))
         SetDeviceInfo_Other();
-    if (IsPageRead(PAGE_ZERO_CHANNEL))
+    if (IsPageRead(DEVICE_PAGE_ZERO_CHANNEL))
         SetDeviceInfo_Zero();
-    if (IsPageRead(PAGE_ATM))
+    if (IsPageRead(DEVICE_PAGE_ATM))
         SetDeviceInfo_ATM();
     if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead())
         m_logic.SetHolidays(m_pHolidayModel->WorkingTable(), m_pHolidayModel->Snapshot());
 }
 
-void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
+void CDeviceConfig::SaveDeviceInfo(std::function<void()> after)
 {
     SetDeviceInfo();
     const tagSavePlan plan = SavePlan();
@@ -1019,12 +1014,12 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         .Start();
 }
 
-void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Shown shown)
+void CDeviceConfig::ReadPagesAgain(const std::array<bool, DEVICE_PAGE_COUNT>& pages, Shown shown)
 {
-    std::vector<ConfigPage> again;
-    for (int page = 0; page < PAGE_COUNT; ++page) {
-        if (pages[std::size_t(page)] && CDeviceConfigReader::ReadsAgain(ConfigPage(page)))
-            again.push_back(ConfigPage(page));
+    std::vector<DeviceConfigPage> again;
+    for (int page = 0; page < DEVICE_PAGE_COUNT; ++page) {
+        if (pages[std::size_t(page)] && CDeviceConfigReader::ReadsAgain(DeviceConfigPage(page)))
+            again.push_back(DeviceConfigPage(page));
     }
     if (again.empty())
         return;
@@ -1035,14 +1030,14 @@ void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Sh
     const DataPtr pCopy = DataCopy();
     m_pCalls
         ->Call([again, pCopy](const CDeviceCallToken& call) {
-            for (ConfigPage page : again)
+            for (DeviceConfigPage page : again)
                 CDeviceConfigReader::ReadPageAgain(page, call.Login(), *pCopy);
         })
         .InBackground()
         .OnResult([this, again, pCopy, shown] {
             const PageCopies copies =
                 shown == Shown::FromDevice ? PageCopies::Both : PageCopies::AsReadOnly;
-            for (ConfigPage page : again) {
+            for (DeviceConfigPage page : again) {
                 // A page the device did not answer keeps its last copies.
                 if (pCopy->pageReadErrors[std::size_t(page)] != 0)
                     continue;
@@ -1054,38 +1049,38 @@ void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Sh
         .Start();
 }
 
-void CDeviceConfig::ShowPageValues(ConfigPage page)
+void CDeviceConfig::ShowPageValues(DeviceConfigPage page)
 {
     switch (page) {
-    case PAGE_GENERAL:
+    case DEVICE_PAGE_GENERAL:
         ShowDeviceInfo_General();
         break;
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         ShowDeviceInfo_Channel();
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         ShowDeviceInfo_Network();
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         ShowDeviceInfo_Alarm();
         break;
-    case PAGE_USER:
+    case DEVICE_PAGE_USER:
         ShowDeviceInfo_User();
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         ShowHDDStorageMode();
         ShowDeviceInfo_HDD();
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         ShowDeviceInfo_Exception();
         break;
-    case PAGE_OTHER:
+    case DEVICE_PAGE_OTHER:
         ShowDeviceInfo_Other();
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         ShowDeviceInfo_Zero();
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         ShowDeviceInfo_ATM();
         break;
     default:
@@ -1132,7 +1127,7 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
                                bool (CDeviceConfig::*page)())
 {
     m_form.m_pListWidget->setCurrentRow(row);
-    if (row == PAGE_NETWORK)
+    if (row == DEVICE_PAGE_NETWORK)
         m_form.tabWidget->setCurrentIndex(0);
     ShowPage(row);
     RefuseField(field, text);
@@ -1143,13 +1138,13 @@ bool CDeviceConfig::CheckValueValid()
 {
     CDeviceConfigForm& f = m_form;
     tagConfigValueTexts texts;
-    texts.generalRead = IsPageRead(PAGE_GENERAL);
+    texts.generalRead = IsPageRead(DEVICE_PAGE_GENERAL);
     if (texts.generalRead) {
         texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
         texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
         texts.deviceName = f.m_plineEdit_DeviceName->text();
     }
-    texts.networkRead = IsPageRead(PAGE_NETWORK);
+    texts.networkRead = IsPageRead(DEVICE_PAGE_NETWORK);
     if (texts.networkRead) {
         texts.network = CollectNetwork();
         texts.secondNicShown = m_bSecondNicShown;
@@ -1158,19 +1153,19 @@ bool CDeviceConfig::CheckValueValid()
         texts.addressIsIPv6 = IsDeviceAddressIPv6();
         texts.ipcType = m_pData->Types().IsIPCType(m_pData->TypeCode());
     }
-    texts.atmChecked = IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
+    texts.atmChecked = IsPageRead(DEVICE_PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
                        && f.m_pcheckBox_EnableATM->isChecked();
     if (texts.atmChecked)
         texts.atmAddress = f.m_plineEdit_IP->text();
-    texts.dstChecked = IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
+    texts.dstChecked = IsPageRead(DEVICE_PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
     texts.dstStartMonth = f.m_pStartMonthComboBox->currentIndex();
     texts.dstEndMonth = f.m_pEndMonthComboBox->currentIndex();
     const tagConfigCheck check = CDeviceConfigLogic::CheckValues(texts);
     if (check.Passed())
         return true;
     if (check.field == ConfigField::DstMonths) {
-        f.m_pListWidget->setCurrentRow(PAGE_OTHER);
-        ShowPage(PAGE_OTHER);
+        f.m_pListWidget->setCurrentRow(DEVICE_PAGE_OTHER);
+        ShowPage(DEVICE_PAGE_OTHER);
         f.m_pTabWidgetOther->setCurrentIndex(f.m_pTabWidgetOther->count() - 1);
         ShowEventInformation(check.message);
         return false;
@@ -1183,8 +1178,8 @@ bool CDeviceConfig::CheckValueValid()
         f.m_plineEdit_HttpPort,     f.m_plineEdit_RtspPort,  f.m_plineEdit_MTU,
         f.m_plineEdit_MTU_6,        f.m_plineEdit_IP,        f.m_plineEdit_DeviceName};
     static_assert(std::size(fields) == std::size_t(ConfigField::DeviceName) + 1);
-    bool (CDeviceConfig::*showPage)() = check.page == PAGE_GENERAL ? &CDeviceConfig::ChangePagetoGeneral
-                                        : check.page == PAGE_ATM   ? &CDeviceConfig::ChangePagetoATM
+    bool (CDeviceConfig::*showPage)() = check.page == DEVICE_PAGE_GENERAL ? &CDeviceConfig::ChangePagetoGeneral
+                                        : check.page == DEVICE_PAGE_ATM   ? &CDeviceConfig::ChangePagetoATM
                                                                    : &CDeviceConfig::ChangePagetoNetwork;
     FieldError(fields[std::size_t(check.field)], check.message, check.page, showPage);
     return false;
@@ -1219,7 +1214,7 @@ void CDeviceConfig::OnClose()
     }
     if (!CheckValueValid())
         return;
-    SaveAndSummarize([this] { StopSearchesAndClose(); });
+    SaveDeviceInfo([this] { StopSearchesAndClose(); });
 }
 
 void CDeviceConfig::StopSearchesAndClose()

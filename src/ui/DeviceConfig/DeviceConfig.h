@@ -103,12 +103,12 @@ public:
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
     Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
     // The page was read and the device answered: it is shown, checked and saved.
-    bool IsPageRead(Vantic::ConfigPage page) const
+    bool IsPageRead(Vantic::DeviceConfigPage page) const
     {
-        return m_pageReads.HasAnswer(std::size_t(page));
+        return m_pageReads.IsRead(std::size_t(page));
     }
     // Why a visited page could not be read (empty when it was, or is not visited yet).
-    QString PageReadFailure(Vantic::ConfigPage page) const
+    QString PageReadFailure(Vantic::DeviceConfigPage page) const
     {
         return m_readFailures[std::size_t(page)];
     }
@@ -121,11 +121,11 @@ public:
     // The last save's report (tests and the benchmark).
     const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }
     // Whether a page's controls are built: the larger pages are built when first shown.
-    bool IsPageBuilt(Vantic::ConfigPage page) const;
+    bool IsPageBuilt(Vantic::DeviceConfigPage page) const;
     // Builds a page's controls now (showing the page builds them too).
-    void BuildPageForm(Vantic::ConfigPage page);
+    void BuildPageForm(Vantic::DeviceConfigPage page);
     // Sets up a page's controls that are built when it is first shown into form.
-    static void SetupPage(CDeviceConfigForm& form, Vantic::ConfigPage page);
+    static void SetupPage(CDeviceConfigForm& form, Vantic::DeviceConfigPage page);
     CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     CPicturePlayWnd* PictureViewer() const { return m_pPicturePlayWnd; }
@@ -364,21 +364,18 @@ private:
     void MakePageTable();
     // What the opening records decide for the page list, the bottom bar and the pages.
     void PrepareOpenedPages();
-    bool FirstVisit(Vantic::ConfigPage page);
+    bool FirstVisit(Vantic::DeviceConfigPage page);
     // Reads a page's records on a copy of the data; show runs once the device answered with
     // the page's own records, otherwise the page says why it holds nothing.
     using PageRead = std::function<void(int userID, Vantic::tagDeviceConfigData&)>;
-    void ReadPage(Vantic::ConfigPage page, PageRead read, std::function<void()> show);
-    void PageAnswered(Vantic::ConfigPage page);
-    void PageUnanswered(Vantic::ConfigPage page, const QString& reason);
+    void VisitPage(Vantic::DeviceConfigPage page, PageRead read, std::function<void()> show);
+    void PageAnswered(Vantic::DeviceConfigPage page);
+    void PageUnanswered(Vantic::DeviceConfigPage page, const QString& reason);
     // The notice over the current page, and the Save button, by its read.
     void UpdateReadNotice();
     void ReadPageAgain();
     // The device library's text for error (empty for none it knows).
     QString DeviceErrorText(std::uint32_t error) const;
-    // The device's current login, as the dialog's calls take it (GUI side: for what the
-    // dialog hands a login itself).
-    int Login();
     // A copy of the data for a call's work to read into or write from.
     using DataPtr = std::shared_ptr<Vantic::tagDeviceConfigData>;
     DataPtr DataCopy() const;
@@ -389,7 +386,7 @@ private:
     // The login account's entry in the working user table, or -1.
     int LoginAccountEntry() const;
     bool LoginMayChangeParameters() const;
-    void SaveAndSummarize(std::function<void()> after);
+    void SaveDeviceInfo(std::function<void()> after);
     void CheckSaveState(const Vantic::tagSaveReport& report);
     // What a channel save could not write: the cameras' passwords and addresses, the channels.
     // channels: a refused IP-channel write is announced here too (a save of the Channels
@@ -418,7 +415,7 @@ private:
     void InitialControlsZeroChannel();
     void InitialControlsATM();
     void InitialControlsHelpTexts();
-    void ShowPageHelpText(Vantic::ConfigPage page);
+    void ShowPageHelpText(Vantic::DeviceConfigPage page);
     void FillLogMajorTypes();
 
     // ---- Status, resource usage and maintenance (DeviceConfigStatus.cpp) ----
@@ -458,8 +455,8 @@ private:
     // reset the device did not answer), once that has left the device. After a save the
     // fields keep what they show; after a reset they show what the device holds.
     enum class Shown { AsTyped, FromDevice };
-    void ReadPagesAgain(const std::array<bool, Vantic::PAGE_COUNT>& pages, Shown shown);
-    void ShowPageValues(Vantic::ConfigPage page);
+    void ReadPagesAgain(const std::array<bool, Vantic::DEVICE_PAGE_COUNT>& pages, Shown shown);
+    void ShowPageValues(Vantic::DeviceConfigPage page);
     // The User page's rules for the shared remote user page.
     tagRemoteUserRules UserPageRules();
 
@@ -473,9 +470,9 @@ private:
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
     // The page mapping over m_pData.
     Vantic::CDeviceConfigLogic m_logic;
-    CPageReads<Vantic::PAGE_COUNT> m_pageReads;
+    CPageReads<Vantic::DEVICE_PAGE_COUNT> m_pageReads;
     std::unique_ptr<CPagesBuiltOnShow> m_pPages; // the pages, built with the form or on show
-    std::array<QString, Vantic::PAGE_COUNT> m_readFailures;
+    std::array<QString, Vantic::DEVICE_PAGE_COUNT> m_readFailures;
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;

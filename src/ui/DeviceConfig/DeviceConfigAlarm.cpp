@@ -110,7 +110,7 @@ void CDeviceConfig::StoreAlarmIn()
 
 void CDeviceConfig::GetAlarmIn(int index)
 {
-    if (!IsPageRead(PAGE_ALARM) || index < 0)
+    if (!IsPageRead(DEVICE_PAGE_ALARM) || index < 0)
         return;
     StoreAlarmIn();
     m_shownAlarmIn = m_form.m_pcomboBox_AlarmIn->itemData(index).toInt();
@@ -134,7 +134,7 @@ void CDeviceConfig::StoreAlarmOut()
 
 void CDeviceConfig::GetAlarmOut(int index)
 {
-    if (!IsPageRead(PAGE_ALARM) || index < 0)
+    if (!IsPageRead(DEVICE_PAGE_ALARM) || index < 0)
         return;
     StoreAlarmOut();
     m_shownAlarmOut = m_form.m_pcomboBox_AlarmOut->itemData(index).toInt();
@@ -170,7 +170,7 @@ void CDeviceConfig::SetAuxAlarmSingle()
 
 void CDeviceConfig::OnAlarmTypeChanged(int index)
 {
-    if (!IsPageRead(PAGE_ALARM) || index < 0)
+    if (!IsPageRead(DEVICE_PAGE_ALARM) || index < 0)
         return;
     SetAuxAlarmSingle();
     m_shownAuxKind = m_form.m_pcomboBox_AlarmType->itemData(index).toInt();
@@ -179,7 +179,7 @@ void CDeviceConfig::OnAlarmTypeChanged(int index)
 
 void CDeviceConfig::OnWirelessChanged(int index)
 {
-    if (!IsPageRead(PAGE_ALARM) || index < 0)
+    if (!IsPageRead(DEVICE_PAGE_ALARM) || index < 0)
         return;
     if (!m_logic.AuxAlarm(AUX_WIRELESS, 0).present)
         return;

@@ -388,44 +388,44 @@ void CDeviceConfig::InitialControlsHelpTexts()
     f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
 }
 
-void CDeviceConfig::ShowPageHelpText(ConfigPage page)
+void CDeviceConfig::ShowPageHelpText(DeviceConfigPage page)
 {
     CDeviceConfigForm& f = m_form;
     switch (page) {
-    case PAGE_GENERAL:
+    case DEVICE_PAGE_GENERAL:
         f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
                                                      tr("(e.g., device name, device number, etc.).")}));
         break;
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         f.m_pChannelInfoLabel->setText(InfoRichText(
             {tr("Configure channel parameters of a device "),
              tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
         break;
-    case PAGE_FILES:
+    case DEVICE_PAGE_FILES:
         f.m_pFileInfoLabel->setText(
             InfoRichText({tr("Search and view the record files of a device.")}));
         break;
-    case PAGE_LOG:
+    case DEVICE_PAGE_LOG:
         f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         f.m_pExceptionInfoLabel->setText(InfoRichText(
             {tr("Configure the device exception triggered actions for each exception type.")}));
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         f.m_pNetworkInfoLabel->setText(InfoRichText(
             {tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         f.m_pAlarmInfoLabel->setText(InfoRichText(
             {tr("Configure alarm input/output parameters "),
              tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));

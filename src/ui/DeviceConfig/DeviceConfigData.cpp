@@ -113,17 +113,17 @@ struct AsReadCopies
 };
 
 template <class Take>
-void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, DeviceConfigPage page,
                   Take take)
 {
     switch (page) {
-    case PAGE_GENERAL:
+    case DEVICE_PAGE_GENERAL:
         take(to.scale, from.scale);
         take(to.syncIPC, from.syncIPC);
         take(to.menuOutput, from.menuOutput);
         take(to.menuOutputRead, from.menuOutputRead);
         break;
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         // The IP-channel record, when the page's read brought it where the opening did not
         // (whole: there were no copies to keep).
         if (from.ipParamsRead && !to.ipParamsRead) {
@@ -137,7 +137,7 @@ void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, Conf
         take(to.customProtocols, from.customProtocols);
         take(to.customProtocolsRead, from.customProtocolsRead);
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         take(to.networkAbility, from.networkAbility);
         take(to.net, from.net);
         take(to.pppoe, from.pppoe);
@@ -162,13 +162,13 @@ void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, Conf
         take(to.upnpRead, from.upnpRead);
         take(to.netResults, from.netResults);
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         take(to.alarmIn, from.alarmIn);
         take(to.alarmInHoliday, from.alarmInHoliday);
         take(to.ipAlarmInTable, from.ipAlarmInTable);
         take(to.auxAlarm, from.auxAlarm);
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         take(to.raidAbility, from.raidAbility);
         take(to.raidAbilityError, from.raidAbilityError);
         take(to.netDisks, from.netDisks);
@@ -181,28 +181,28 @@ void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, Conf
         take(to.raidSwitchRead, from.raidSwitchRead);
         take(to.quotas, from.quotas);
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         take(to.exceptions, from.exceptions);
         break;
-    case PAGE_OTHER:
+    case DEVICE_PAGE_OTHER:
         take(to.rs232, from.rs232);
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         take(to.zeroChannel, from.zeroChannel);
         take(to.zeroSequence, from.zeroSequence);
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         take(to.atm, from.atm);
         take(to.atmProtocols, from.atmProtocols);
         break;
-    case PAGE_RESOURCE:
+    case DEVICE_PAGE_RESOURCE:
         take(to.usage, from.usage);
         break;
-    case PAGE_HOLIDAY:
+    case DEVICE_PAGE_HOLIDAY:
         take(to.holidays, from.holidays);
         take(to.holidaysRead, from.holidaysRead);
         break;
-    case PAGE_USER:
+    case DEVICE_PAGE_USER:
         take(to.users, from.users);
         break;
     default:
@@ -213,7 +213,7 @@ void TakePageWith(tagDeviceConfigData& to, const tagDeviceConfigData& from, Conf
 
 } // namespace
 
-void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, DeviceConfigPage page,
               PageCopies copies)
 {
     if (copies == PageCopies::AsReadOnly)
@@ -223,7 +223,7 @@ void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPa
 }
 
 void TakePageReadAgain(tagDeviceConfigData& to, const tagDeviceConfigData& from,
-                       ConfigPage page, PageCopies copies)
+                       DeviceConfigPage page, PageCopies copies)
 {
     TakePage(to, from, page, copies);
     const auto take = [copies](auto& into, const auto& fresh) {
@@ -232,9 +232,9 @@ void TakePageReadAgain(tagDeviceConfigData& to, const tagDeviceConfigData& from,
         else
             into = fresh;
     };
-    if (page == PAGE_GENERAL)
+    if (page == DEVICE_PAGE_GENERAL)
         take(to.deviceParams, from.deviceParams);
-    else if (page == PAGE_CHANNELS)
+    else if (page == DEVICE_PAGE_CHANNELS)
         take(to.ipParams, from.ipParams);
 }
 

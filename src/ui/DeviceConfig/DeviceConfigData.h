@@ -21,24 +21,24 @@ namespace Vantic {
 class CDeviceTypeAbility;
 
 // The pages of the dialog, in the order of its navigation list.
-enum ConfigPage
+enum DeviceConfigPage
 {
-    PAGE_STATUS = 0,
-    PAGE_GENERAL,
-    PAGE_CHANNELS,
-    PAGE_NETWORK,
-    PAGE_ALARM,
-    PAGE_USER,
-    PAGE_HDD,
-    PAGE_EXCEPTION,
-    PAGE_FILES,
-    PAGE_LOG,
-    PAGE_HOLIDAY,
-    PAGE_OTHER,
-    PAGE_ZERO_CHANNEL,
-    PAGE_RESOURCE,
-    PAGE_ATM,
-    PAGE_COUNT
+    DEVICE_PAGE_STATUS = 0,
+    DEVICE_PAGE_GENERAL,
+    DEVICE_PAGE_CHANNELS,
+    DEVICE_PAGE_NETWORK,
+    DEVICE_PAGE_ALARM,
+    DEVICE_PAGE_USER,
+    DEVICE_PAGE_HDD,
+    DEVICE_PAGE_EXCEPTION,
+    DEVICE_PAGE_FILES,
+    DEVICE_PAGE_LOG,
+    DEVICE_PAGE_HOLIDAY,
+    DEVICE_PAGE_OTHER,
+    DEVICE_PAGE_ZERO_CHANNEL,
+    DEVICE_PAGE_RESOURCE,
+    DEVICE_PAGE_ATM,
+    DEVICE_PAGE_COUNT
 };
 
 // The read result of a service record: 0 success, else -1 or the device library's error
@@ -180,7 +180,7 @@ struct tagDeviceConfigData
     // (kReadRefused when it named none). A page whose records were not read is shown with
     // the reason and neither checked nor saved.
     static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
-    std::array<std::uint32_t, PAGE_COUNT> pageReadErrors{};
+    std::array<std::uint32_t, DEVICE_PAGE_COUNT> pageReadErrors{};
 
     // ---- what the pages' collectors decided, for the savers ----
     int workMode = 0;               // the work-mode selector's index (Network)
@@ -229,12 +229,12 @@ enum class PageCopies
                 // compares them with what the device holds
 };
 // Takes a page's records (and what its read derived) from a copy that read them.
-void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page,
+void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, DeviceConfigPage page,
               PageCopies copies = PageCopies::Both);
 // The same for a page read again after a save or a reset (General and Channels read the
 // device parameters and the IP-channel record again too).
 void TakePageReadAgain(tagDeviceConfigData& to, const tagDeviceConfigData& from,
-                       ConfigPage page, PageCopies copies);
+                       DeviceConfigPage page, PageCopies copies);
 // Takes every writable record, queue and flag a save may have changed.
 void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from);
 

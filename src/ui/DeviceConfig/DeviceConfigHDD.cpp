@@ -272,7 +272,7 @@ void CDeviceConfig::DeviceLogBackup()
     }
     CDeviceLogBackup dialog(m_context, this);
     dialog.SetTitle(tr("Backup Log"));
-    dialog.SetLogBackupParam(Login(), CBackupAccess::LogRequest(hardDisks));
+    dialog.SetLogBackupParam(UserID(), CBackupAccess::LogRequest(hardDisks));
     dialog.InitDiskList();
     dialog.exec();
 }
@@ -302,7 +302,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                 // On the heap: this dialog may go while the RAID settings are up, and takes
                 // them with it.
                 const QPointer<CDeviceConfig> self(this);
-                const QPointer<CRaidConfigDlg> pRaid = new CRaidConfigDlg(m_context, Login(), this);
+                const QPointer<CRaidConfigDlg> pRaid = new CRaidConfigDlg(m_context, UserID(), this);
                 pRaid->SetTitle(tr("Array Settings"));
                 pRaid->SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
                 pRaid->SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
@@ -320,7 +320,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                 })
                 .Busy(tr("Reading..."))
                 .OnResult([this, pCopy] {
-                    TakePage(*m_pData, *pCopy, PAGE_HDD);
+                    TakePage(*m_pData, *pCopy, DEVICE_PAGE_HDD);
                     ShowHDDStorageMode();
                     ShowDeviceInfo_HDD();
                     m_form.m_pHDDModBtn->setEnabled(false);

@@ -77,7 +77,7 @@ void CDeviceConfig::AddIPC()
         return;
     }
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(IPCParameterInput(data, Login(), -1));
+    dialog.SetInput(IPCParameterInput(data, UserID(), -1));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)
@@ -92,7 +92,7 @@ void CDeviceConfig::AddIPC()
     pItem->setData(Qt::UserRole, index);
     m_form.m_pDigitalView->setCurrentItem(pItem);
     // The Files page's channel lists were filled at its visit: the new channel joins them.
-    if (IsPageRead(PAGE_FILES)) {
+    if (IsPageRead(DEVICE_PAGE_FILES)) {
         const int value = data.firstDigitalChannel - 1 + index;
         for (QComboBox* box : {static_cast<QComboBox*>(m_form.m_pcomboBoxChannel),
                                static_cast<QComboBox*>(m_form.m_pSnapshotChannelCmb)}) {
@@ -109,7 +109,7 @@ void CDeviceConfig::ModifyIPC()
         return;
     tagDeviceConfigData& data = *m_pData;
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(IPCParameterInput(data, Login(), index));
+    dialog.SetInput(IPCParameterInput(data, UserID(), index));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)

@@ -850,23 +850,23 @@ void CDeviceConfigLogic::SetZeroChannel(const tagZeroChannelValues& values)
 
 tagConfigCheck CDeviceConfigLogic::CheckValues(const tagConfigValueTexts& texts)
 {
-    const auto fail = [](ConfigField field, ConfigPage page, const char* message) {
+    const auto fail = [](ConfigField field, DeviceConfigPage page, const char* message) {
         return tagConfigCheck{field, page, Tr(message)};
     };
     const auto number = [](const QString& text) { return text.trimmed().toInt(); };
     // A device without a name cannot be told apart in the client's lists.
     if (texts.generalRead && texts.deviceName.trimmed().isEmpty())
-        return fail(ConfigField::DeviceName, PAGE_GENERAL,
+        return fail(ConfigField::DeviceName, DEVICE_PAGE_GENERAL,
                     QT_TRANSLATE_NOOP("CDeviceConfig", "Device name cannot be empty."));
     if (texts.generalRead && texts.deviceNumberShown) {
         const int value = number(texts.deviceNumber);
         if (value < 1 || value > 255)
-            return fail(ConfigField::DeviceNumber, PAGE_GENERAL,
+            return fail(ConfigField::DeviceNumber, DEVICE_PAGE_GENERAL,
                         QT_TRANSLATE_NOOP("CDeviceConfig", "Device No. range is 1-255."));
     }
     if (texts.networkRead) {
         const auto networkError = [&fail](ConfigField field, const char* message) {
-            return fail(field, PAGE_NETWORK, message);
+            return fail(field, DEVICE_PAGE_NETWORK, message);
         };
         const tagNetworkValues& net = texts.network;
         const bool second = texts.secondNicShown;
@@ -954,11 +954,11 @@ tagConfigCheck CDeviceConfigLogic::CheckValues(const tagConfigValueTexts& texts)
     if (texts.atmChecked) {
         const QString address = texts.atmAddress.trimmed();
         if (!IsValidIPv4(address) && !IsValidIPv6(address) && address != "0.0.0.0")
-            return fail(ConfigField::AtmAddress, PAGE_ATM,
+            return fail(ConfigField::AtmAddress, DEVICE_PAGE_ATM,
                         QT_TRANSLATE_NOOP("CDeviceConfig", "IP address is not correct."));
     }
     if (texts.dstChecked && texts.dstStartMonth == texts.dstEndMonth)
-        return fail(ConfigField::DstMonths, PAGE_OTHER,
+        return fail(ConfigField::DstMonths, DEVICE_PAGE_OTHER,
                     QT_TRANSLATE_NOOP("CDeviceConfig", "The month of DST start time and end "
                                                        "time are the same. Operation failed."));
     return tagConfigCheck();

@@ -330,7 +330,7 @@ enum class ConfigField
 struct tagConfigCheck
 {
     ConfigField field = ConfigField::None;
-    ConfigPage page = PAGE_STATUS;
+    DeviceConfigPage page = DEVICE_PAGE_STATUS;
     QString message;
     bool Passed() const { return field == ConfigField::None; }
 };

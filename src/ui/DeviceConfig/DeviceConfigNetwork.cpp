@@ -199,7 +199,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
 
 void CDeviceConfig::OnSlotNewWorkModeChanged(int index)
 {
-    if (index < 0 || index > 2 || !IsPageRead(PAGE_NETWORK))
+    if (index < 0 || index > 2 || !IsPageRead(DEVICE_PAGE_NETWORK))
         return;
     CDeviceConfigForm& f = m_form;
     const bool ipv6 = IsDeviceAddressIPv6();
@@ -323,7 +323,7 @@ void CDeviceConfig::ShowEmailSettingsDlg()
     dialog.SetBlock(data.email.work);
     dialog.SetReadBlock(data.email.read);
     dialog.SetExtendedFeatures(data.Types().SupportsAdvancedRecordParams(type));
-    dialog.SetUserID(Login());
+    dialog.SetUserID(UserID());
     connect(&dialog, &CEmailSettings::SignalNotice, this,
             [this](const QString& text, bool eventList) {
                 if (eventList)
@@ -400,7 +400,7 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
                 dialog.SetHostTypeList(data.basic.software.DDNSHostType);
             }
             dialog.SetDeviceType(data.TypeCode());
-            dialog.SetUserID(Login());
+            dialog.SetUserID(UserID());
             dialog.SetBlock(data.ddns.work);
             dialog.ShowDDNSInfo();
             if (dialog.exec() == QDialog::Accepted)
@@ -449,7 +449,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
             }
             CWifiSettings dialog(m_context, this);
             dialog.SetTitle(tr("Wi-Fi Settings"));
-            dialog.SetUserID(Login());
+            dialog.SetUserID(UserID());
             dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
             dialog.SetAbility(&data.networkAbility);
             CWifiSettingsLogic& logic = dialog.Logic();
@@ -613,7 +613,7 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
         ShowInformation(tr("The network settings could not be read from the device."));
         return;
     }
-    CNetAdvanceSettings dialog(m_context, Login(), this);
+    CNetAdvanceSettings dialog(m_context, UserID(), this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetBlock(data.netAdvance.work);
     dialog.ShowNetAdvanceInfo();

@@ -42,7 +42,7 @@ using PageStep = void (*)(CDeviceConfig&);
 // fields in the form's Tab chain (none: the page is not in the chain).
 struct tagPageRow
 {
-    ConfigPage page;
+    DeviceConfigPage page;
     bool builtOnShow;
     PageStep controls;
     PageStep connections;
@@ -55,13 +55,13 @@ struct tagPageRow
 void CDeviceConfig::MakePageTable()
 {
     static const tagPageRow rows[] = {
-        {PAGE_STATUS, false, nullptr, nullptr, nullptr,
+        {DEVICE_PAGE_STATUS, false, nullptr, nullptr, nullptr,
          [](CDeviceConfigForm& f) -> Fields {
              return {f.m_plineEdit_DeviceType,    f.m_plineEdit_ChannelNumber,
                      f.m_plineEdit_HDDNumber,     f.m_plineEdit_AlarmInNumber,
                      f.m_plineEdit_AlarmOutNumber, f.m_plineEdit_SerialNumber};
          }},
-        {PAGE_GENERAL, true, [](CDeviceConfig& d) { d.InitialControlsGeneral(); }, nullptr,
+        {DEVICE_PAGE_GENERAL, true, [](CDeviceConfig& d) { d.InitialControlsGeneral(); }, nullptr,
          [](CDeviceConfig& d) {
              CDeviceConfigForm& f = d.m_form;
              const tagDeviceConfigData& data = *d.m_pData;
@@ -91,7 +91,7 @@ void CDeviceConfig::MakePageTable()
                      f.m_pcomboBox_RecordReplace, f.m_pcomboBox_MainScale,
                      f.m_pcomboBox_SubScale};
          }},
-        {PAGE_CHANNELS, true, [](CDeviceConfig& d) { d.InitialControlsChannels(); },
+        {DEVICE_PAGE_CHANNELS, true, [](CDeviceConfig& d) { d.InitialControlsChannels(); },
          [](CDeviceConfig& d) { d.ConnectChannelsSignals(); },
          [](CDeviceConfig& d) {
              CDeviceConfigForm& f = d.m_form;
@@ -109,7 +109,7 @@ void CDeviceConfig::MakePageTable()
              return {f.m_pAnalogView,     f.m_pAnalogChannelBtn,  f.m_pDigitalView,
                      f.m_pDigitalAddBtn, f.m_pDigitalModifyBtn, f.m_pDigitalRemBtn};
          }},
-        {PAGE_NETWORK, true, [](CDeviceConfig& d) { d.InitialControlsNetwork(); },
+        {DEVICE_PAGE_NETWORK, true, [](CDeviceConfig& d) { d.InitialControlsNetwork(); },
          [](CDeviceConfig& d) { d.ConnectNetworkSignals(); },
          [](CDeviceConfig& d) {
              CDeviceConfigForm& f = d.m_form;
@@ -133,7 +133,7 @@ void CDeviceConfig::MakePageTable()
                      f.pNTPBtn,                f.pEmailBtn,              f.pPPOEBtn,
                      f.pDDNSBtn};
          }},
-        {PAGE_ALARM, true, [](CDeviceConfig& d) { d.InitialControlsAlarm(); },
+        {DEVICE_PAGE_ALARM, true, [](CDeviceConfig& d) { d.InitialControlsAlarm(); },
          [](CDeviceConfig& d) { d.ConnectAlarmSignals(); },
          [](CDeviceConfig& d) {
              CDeviceConfigForm& f = d.m_form;
@@ -160,11 +160,11 @@ void CDeviceConfig::MakePageTable()
                      f.m_plineEdit_AlarmOutIP,     f.m_pcomboBox_AlarmOutDelay,
                      f.m_pComboboxAlarmOutSchedule};
          }},
-        {PAGE_USER, false, nullptr, nullptr, nullptr,
+        {DEVICE_PAGE_USER, false, nullptr, nullptr, nullptr,
          [](CDeviceConfigForm& f) -> Fields {
              return {f.m_pUserAddBtn, f.m_pUserModifyBtn, f.m_pUserRemoveBtn, f.m_pUserTreeView};
          }},
-        {PAGE_HDD, true,
+        {DEVICE_PAGE_HDD, true,
          [](CDeviceConfig& d) {
              d.CreateFormatRun();
              d.InitialControlsHDD();
@@ -185,7 +185,7 @@ void CDeviceConfig::MakePageTable()
              }
          },
          [](CDeviceConfigForm& f) -> Fields { return {f.m_pNFSBtn, f.m_pHDDTreeView}; }},
-        {PAGE_EXCEPTION, true, [](CDeviceConfig& d) { d.InitialControlsException(); },
+        {DEVICE_PAGE_EXCEPTION, true, [](CDeviceConfig& d) { d.InitialControlsException(); },
          [](CDeviceConfig& d) { d.ConnectExceptionSignals(); },
          [](CDeviceConfig& d) {
              CDeviceConfigForm& f = d.m_form;
@@ -202,7 +202,7 @@ void CDeviceConfig::MakePageTable()
                      f.m_pExceptioncheckBox_Alarmout, f.m_pExceptioncheckBox_Upcenter,
                      f.m_pExceptioncheckBox_Email,    f.m_pAnalogTreeView};
          }},
-        {PAGE_FILES, true,
+        {DEVICE_PAGE_FILES, true,
          [](CDeviceConfig& d) {
              d.CreateFilePage();
              d.InitialControlsFiles();
@@ -218,7 +218,7 @@ void CDeviceConfig::MakePageTable()
                      f.m_pSnapshotSearchBtn,    f.m_pSnapshotFileList,
                      f.m_pFileBackupBtn};
          }},
-        {PAGE_LOG, true,
+        {DEVICE_PAGE_LOG, true,
          [](CDeviceConfig& d) {
              d.CreateLogPage();
              d.InitialControlsLog();
@@ -230,18 +230,18 @@ void CDeviceConfig::MakePageTable()
                      f.m_pLogStartDateTimeEdit, f.m_pLogStopDateTimeEdit, f.m_pLogSearchBtn,
                      f.m_pLogTreeView};
          }},
-        {PAGE_HOLIDAY, false, nullptr, nullptr, nullptr,
+        {DEVICE_PAGE_HOLIDAY, false, nullptr, nullptr, nullptr,
          [](CDeviceConfigForm& f) -> Fields { return {f.m_pHolidayTreeView}; }},
-        {PAGE_OTHER, false, nullptr, nullptr, nullptr, nullptr},
-        {PAGE_ZERO_CHANNEL, true, [](CDeviceConfig& d) { d.InitialControlsZeroChannel(); },
+        {DEVICE_PAGE_OTHER, false, nullptr, nullptr, nullptr, nullptr},
+        {DEVICE_PAGE_ZERO_CHANNEL, true, [](CDeviceConfig& d) { d.InitialControlsZeroChannel(); },
          [](CDeviceConfig& d) { d.ConnectZeroChannelSignals(); }, nullptr,
          [](CDeviceConfigForm& f) -> Fields {
              return {f.m_pcomboBox_zero_coding, f.m_pcomboBox_zero_bitrate,
                      f.m_pcomboBox_zero_rate,   f.m_pcomboBox_zero_mode,
                      f.m_pcomboBox_zero_dwelltime, f.m_ppushButton_zero_settings};
          }},
-        {PAGE_RESOURCE, false, nullptr, nullptr, nullptr, nullptr},
-        {PAGE_ATM, true,
+        {DEVICE_PAGE_RESOURCE, false, nullptr, nullptr, nullptr, nullptr},
+        {DEVICE_PAGE_ATM, true,
          [](CDeviceConfig& d) {
              d.InitialControlsATM();
              // The analysis dialogs open only on a record read from the device.
@@ -277,37 +277,37 @@ void CDeviceConfig::MakePageTable()
     m_pPages->LinkChain();
 }
 
-void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
+void CDeviceConfig::SetupPage(CDeviceConfigForm& form, DeviceConfigPage page)
 {
     switch (page) {
-    case PAGE_GENERAL:
+    case DEVICE_PAGE_GENERAL:
         form.Ui_DeviceConfigGeneralPage::setupUi(form.page_General);
         break;
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         form.Ui_DeviceConfigChannelsPage::setupUi(form.page_Channels);
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         form.Ui_DeviceConfigHddPage::setupUi(form.page_HDD);
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
         break;
-    case PAGE_FILES:
+    case DEVICE_PAGE_FILES:
         form.Ui_DeviceConfigFilesPage::setupUi(form.page_Files);
         break;
-    case PAGE_LOG:
+    case DEVICE_PAGE_LOG:
         form.Ui_DeviceConfigLogPage::setupUi(form.page_Log);
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         form.Ui_DeviceConfigAtmPage::setupUi(form.page_ATM);
         break;
     default:
@@ -327,10 +327,10 @@ void CDeviceConfig::PrepareOpenedPages()
     // Alarm row: for type 2301 only with a linked IP alarm output; otherwise hidden only for a
     // device without alarm inputs and outputs that describes no other alarm.
     if (type == 2301) {
-        showRow(PAGE_ALARM, m_logic.HasLinkedIPAlarmOutput());
+        showRow(DEVICE_PAGE_ALARM, m_logic.HasLinkedIPAlarmOutput());
     } else if (data.AlarmInCount() == 0 && data.AlarmOutCount() == 0) {
         const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel();
-        showRow(PAGE_ALARM, pAlarm != nullptr
+        showRow(DEVICE_PAGE_ALARM, pAlarm != nullptr
                                 && (pAlarm->PIRAlarm.present || pAlarm->wirelessAlarm.present
                                     || pAlarm->CallHelpAlarm.present));
     }
@@ -339,13 +339,13 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pImportCfgBtn->hide();
         f.m_pExportCfgBtn->hide();
     }
-    showRow(PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
-    showRow(PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
+    showRow(DEVICE_PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
+    showRow(DEVICE_PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
     if (type == 2301)
-        showRow(PAGE_OTHER, false);
+        showRow(DEVICE_PAGE_OTHER, false);
     ShowDeviceInfo_Status();
-    showRow(PAGE_CHANNELS, types.SupportsChannelsPage(type));
-    showRow(PAGE_ATM, types.SupportsATM(type));
+    showRow(DEVICE_PAGE_CHANNELS, types.SupportsChannelsPage(type));
+    showRow(DEVICE_PAGE_ATM, types.SupportsATM(type));
     if (type == 200) {
         f.m_plabel_COM->show();
         f.m_pcomboBox_COM->show();
@@ -360,9 +360,9 @@ void CDeviceConfig::PrepareOpenedPages()
             widget->hide();
     }
     if (data.HasSoftware())
-        showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
+        showRow(DEVICE_PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
     else
-        showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
+        showRow(DEVICE_PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
     // The help texts of the first three pages, without their second line.
     if (type == 2301)
         f.m_pStatusInfoLabel->setText(FirstLineHelpText(tr("Display device information, ")));

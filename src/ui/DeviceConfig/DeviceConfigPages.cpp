@@ -221,7 +221,7 @@ void CDeviceConfig::DeleteIPC()
     m_logic.RemoveIPChannel(index);
     const int row = f.m_pDigitalView->row(pItem);
     delete f.m_pDigitalView->takeItem(row);
-    if (IsPageRead(PAGE_FILES)) {
+    if (IsPageRead(DEVICE_PAGE_FILES)) {
         const int value = m_pData->firstDigitalChannel - 1 + index;
         if (f.m_pcomboBoxChannel->currentData().toInt() == value)
             f.m_pFileTableView->ClearAll();
@@ -270,8 +270,8 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             if (!call.WorkBegan())
                 return;
             DropQueuedTaken(pQueued, pCopy);
-            std::array<bool, PAGE_COUNT> channels{};
-            channels[PAGE_CHANNELS] = true;
+            std::array<bool, DEVICE_PAGE_COUNT> channels{};
+            channels[DEVICE_PAGE_CHANNELS] = true;
             ReadPagesAgain(channels, Shown::AsTyped);
         })
         .Start();
@@ -384,7 +384,7 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
 
 void CDeviceConfig::COMChange()
 {
-    if (!IsPageRead(PAGE_OTHER))
+    if (!IsPageRead(DEVICE_PAGE_OTHER))
         return;
     SetDeviceInfo_Other();
     const int port = m_form.m_pcomboBox_COM->currentData().toInt();
@@ -459,7 +459,7 @@ void CDeviceConfig::OnSetATMEnable()
 
 void CDeviceConfig::OnInputModeChanged(int mode)
 {
-    if (!IsPageRead(PAGE_ATM))
+    if (!IsPageRead(DEVICE_PAGE_ATM))
         return;
     CDeviceConfigForm& f = m_form;
     const tagAtmValues values = m_logic.Atm();

@@ -137,7 +137,7 @@ int CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
 
 void CDeviceConfigReader::ReadUsers(int userID, tagDeviceConfigData& data)
 {
-    data.pageReadErrors[PAGE_USER] =
+    data.pageReadErrors[DEVICE_PAGE_USER] =
         ReadError(ReadPair(userID, DeviceRecord::Users, 0, data.users));
 }
 
@@ -171,7 +171,7 @@ void CDeviceConfigReader::ReadChannels(int userID, tagDeviceConfigData& data)
             error = 0;
         }
     }
-    data.pageReadErrors[PAGE_CHANNELS] = error;
+    data.pageReadErrors[DEVICE_PAGE_CHANNELS] = error;
     ReadWork(userID, DeviceRecord::IPCProtocolList, 0, data.ipcProtocols);
     if (data.Types().SupportsLogBackup(data.TypeCode()))
         data.customProtocolsRead =
@@ -232,7 +232,7 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
     // holds something of the device's when one of them came.
     const bool portsRead =
         IsMultiInterfaceDevice(data) && (data.bonding.valid || data.multiNet.valid);
-    data.pageReadErrors[PAGE_NETWORK] = portsRead ? 0 : netError;
+    data.pageReadErrors[DEVICE_PAGE_NETWORK] = portsRead ? 0 : netError;
 }
 
 void CDeviceConfigReader::ReadAlarm(int userID, tagDeviceConfigData& data)
@@ -241,7 +241,7 @@ void CDeviceConfigReader::ReadAlarm(int userID, tagDeviceConfigData& data)
     const int result = CDeviceConfigAccess::ReadAlarmInputs(userID, inputs);
     // A device without inputs of its own may not know the command: its outputs still show.
     const std::uint32_t inputError = ReadError(result);
-    data.pageReadErrors[PAGE_ALARM] = inputError == 23 ? 0 : inputError;
+    data.pageReadErrors[DEVICE_PAGE_ALARM] = inputError == 23 ? 0 : inputError;
     if (result == 0) {
         TakePorts(inputs, data.alarmIn, data.alarmInHoliday);
         if (inputs.ipTable.size() == data.ipAlarmInTable.size())
@@ -257,7 +257,7 @@ void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
     CCapabilityApp::GetRAIDParam(data.raidAbility, &error, userID);
     data.raidAbilityError = error;
     ReadPair(userID, DeviceRecord::NetDisks, 0, data.netDisks);
-    data.pageReadErrors[PAGE_HDD] =
+    data.pageReadErrors[DEVICE_PAGE_HDD] =
         ReadError(ReadPair(userID, DeviceRecord::Disks, 0, data.disks));
     if (data.HasSoftware() && data.basic.software.HDgroupConfig)
         ReadPair(userID, DeviceRecord::DiskGroups, 0, data.diskGroups);
@@ -288,13 +288,13 @@ void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
 
 void CDeviceConfigReader::ReadException(int userID, tagDeviceConfigData& data)
 {
-    data.pageReadErrors[PAGE_EXCEPTION] =
+    data.pageReadErrors[DEVICE_PAGE_EXCEPTION] =
         ReadError(ReadPair(userID, DeviceRecord::Exceptions, 0, data.exceptions));
 }
 
 void CDeviceConfigReader::ReadOther(int userID, tagDeviceConfigData& data)
 {
-    data.pageReadErrors[PAGE_OTHER] =
+    data.pageReadErrors[DEVICE_PAGE_OTHER] =
         ReadError(ReadPair(userID, DeviceRecord::RS232, 0, data.rs232));
 }
 
@@ -304,12 +304,12 @@ void CDeviceConfigReader::ReadZeroChannel(int userID, tagDeviceConfigData& data)
         ReadError(ReadPair(userID, DeviceRecord::ZeroChannel, 0, data.zeroChannel));
     const std::uint32_t sequence =
         ReadError(ReadPair(userID, DeviceRecord::ZeroSequence, 0, data.zeroSequence));
-    data.pageReadErrors[PAGE_ZERO_CHANNEL] = channel != 0 ? channel : sequence;
+    data.pageReadErrors[DEVICE_PAGE_ZERO_CHANNEL] = channel != 0 ? channel : sequence;
 }
 
 void CDeviceConfigReader::ReadATM(int userID, tagDeviceConfigData& data)
 {
-    data.pageReadErrors[PAGE_ATM] =
+    data.pageReadErrors[DEVICE_PAGE_ATM] =
         ReadError(ReadPair(userID, DeviceRecord::AtmFrameFormat, 0, data.atm));
     ReadWork(userID, DeviceRecord::AtmProtocols, 0, data.atmProtocols);
 }
@@ -318,7 +318,7 @@ void CDeviceConfigReader::ReadHolidays(int userID, tagDeviceConfigData& data)
 {
     const int result = ReadPair(userID, DeviceRecord::HolidayTable, 0, data.holidays);
     data.holidaysRead = result == 0;
-    data.pageReadErrors[PAGE_HOLIDAY] = ReadError(result);
+    data.pageReadErrors[DEVICE_PAGE_HOLIDAY] = ReadError(result);
 }
 
 void CDeviceConfigReader::ReadUsage(int userID, tagDeviceConfigData& data)
@@ -342,10 +342,10 @@ void CDeviceConfigReader::RereadDisks(int userID, tagDeviceConfigData& data)
     ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
 }
 
-void CDeviceConfigReader::ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data)
+void CDeviceConfigReader::ReadPageAgain(DeviceConfigPage page, int userID, tagDeviceConfigData& data)
 {
     switch (page) {
-    case PAGE_GENERAL: {
+    case DEVICE_PAGE_GENERAL: {
         // The device's parameters came with the opening: they are read again too.
         DeviceParamsBlock parameters{};
         if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
@@ -356,32 +356,32 @@ void CDeviceConfigReader::ReadPageAgain(ConfigPage page, int userID, tagDeviceCo
         ReadGeneral(userID, data);
         break;
     }
-    case PAGE_CHANNELS:
+    case DEVICE_PAGE_CHANNELS:
         RereadIPChannels(userID, data);
         ReadChannels(userID, data);
         break;
-    case PAGE_NETWORK:
+    case DEVICE_PAGE_NETWORK:
         ReadNetwork(userID, data);
         break;
-    case PAGE_ALARM:
+    case DEVICE_PAGE_ALARM:
         ReadAlarm(userID, data);
         break;
-    case PAGE_USER:
+    case DEVICE_PAGE_USER:
         ReadUsers(userID, data);
         break;
-    case PAGE_HDD:
+    case DEVICE_PAGE_HDD:
         ReadHDD(userID, data);
         break;
-    case PAGE_EXCEPTION:
+    case DEVICE_PAGE_EXCEPTION:
         ReadException(userID, data);
         break;
-    case PAGE_OTHER:
+    case DEVICE_PAGE_OTHER:
         ReadOther(userID, data);
         break;
-    case PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ZERO_CHANNEL:
         ReadZeroChannel(userID, data);
         break;
-    case PAGE_ATM:
+    case DEVICE_PAGE_ATM:
         ReadATM(userID, data);
         break;
     default:
@@ -389,19 +389,19 @@ void CDeviceConfigReader::ReadPageAgain(ConfigPage page, int userID, tagDeviceCo
     }
 }
 
-bool CDeviceConfigReader::ReadsAgain(ConfigPage page)
+bool CDeviceConfigReader::ReadsAgain(DeviceConfigPage page)
 {
     switch (page) {
-    case PAGE_GENERAL:
-    case PAGE_CHANNELS:
-    case PAGE_NETWORK:
-    case PAGE_ALARM:
-    case PAGE_USER:
-    case PAGE_HDD:
-    case PAGE_EXCEPTION:
-    case PAGE_OTHER:
-    case PAGE_ZERO_CHANNEL:
-    case PAGE_ATM:
+    case DEVICE_PAGE_GENERAL:
+    case DEVICE_PAGE_CHANNELS:
+    case DEVICE_PAGE_NETWORK:
+    case DEVICE_PAGE_ALARM:
+    case DEVICE_PAGE_USER:
+    case DEVICE_PAGE_HDD:
+    case DEVICE_PAGE_EXCEPTION:
+    case DEVICE_PAGE_OTHER:
+    case DEVICE_PAGE_ZERO_CHANNEL:
+    case DEVICE_PAGE_ATM:
         return true;
     default:
         return false;

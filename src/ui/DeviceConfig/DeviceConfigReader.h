@@ -41,9 +41,9 @@ public:
 
     // A saved page's records again, as its first visit read them (General the device
     // parameters too, Channels the IP-channel record), after a change whose end is unknown.
-    static void ReadPageAgain(ConfigPage page, int userID, tagDeviceConfigData& data);
+    static void ReadPageAgain(DeviceConfigPage page, int userID, tagDeviceConfigData& data);
     // Whether a page has records ReadPageAgain reads.
-    static bool ReadsAgain(ConfigPage page);
+    static bool ReadsAgain(DeviceConfigPage page);
 
     // Quotas exist for the device: by capability, else by type.
     static bool HasDiskQuota(const tagDeviceConfigData& data);

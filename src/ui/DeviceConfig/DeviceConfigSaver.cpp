@@ -170,18 +170,18 @@ tagSaveReport CDeviceConfigSaver::Save(int userID, tagDeviceConfigData& data,
 {
     tagSaveReport report;
     using Saver = void (*)(int, tagDeviceConfigData&, tagSaveReport&);
-    const std::pair<ConfigPage, Saver> savers[] = {
-        {PAGE_GENERAL, &SaveGeneral},     {PAGE_CHANNELS, &SaveChannels},
-        {PAGE_NETWORK, &SaveNetwork},     {PAGE_ALARM, &SaveAlarm},
-        {PAGE_USER, &SaveUsers},          {PAGE_HDD, &SaveHDD},
-        {PAGE_EXCEPTION, &SaveException}, {PAGE_HOLIDAY, &SaveHoliday},
-        {PAGE_OTHER, &SaveOther},         {PAGE_ZERO_CHANNEL, &SaveZeroChannel},
-        {PAGE_ATM, &SaveATM},
+    const std::pair<DeviceConfigPage, Saver> savers[] = {
+        {DEVICE_PAGE_GENERAL, &SaveGeneral},     {DEVICE_PAGE_CHANNELS, &SaveChannels},
+        {DEVICE_PAGE_NETWORK, &SaveNetwork},     {DEVICE_PAGE_ALARM, &SaveAlarm},
+        {DEVICE_PAGE_USER, &SaveUsers},          {DEVICE_PAGE_HDD, &SaveHDD},
+        {DEVICE_PAGE_EXCEPTION, &SaveException}, {DEVICE_PAGE_HOLIDAY, &SaveHoliday},
+        {DEVICE_PAGE_OTHER, &SaveOther},         {DEVICE_PAGE_ZERO_CHANNEL, &SaveZeroChannel},
+        {DEVICE_PAGE_ATM, &SaveATM},
     };
     for (const auto& [page, saver] : savers) {
         if (!plan.visited[std::size_t(page)])
             continue;
-        if (page == PAGE_HDD && !plan.deviceKnown)
+        if (page == DEVICE_PAGE_HDD && !plan.deviceKnown)
             continue;
         CDeviceWriteGate::MarkSection(page);
         saver(userID, data, report);

@@ -85,7 +85,7 @@ struct tagSaveReport
 // client (the storage page saves nothing without it).
 struct tagSavePlan
 {
-    std::array<bool, PAGE_COUNT> visited{};
+    std::array<bool, DEVICE_PAGE_COUNT> visited{};
     bool deviceKnown = true;
 };
 

@@ -307,7 +307,7 @@ void CDeviceConfig::OnSnapshotSearchClick()
         ShowInformation(tr("The start time should be earlier than end time."));
         return;
     }
-    m_pSnapshotThread->SetSearchParam(Login(), channel, type, ConfigPages::DeviceTime(start),
+    m_pSnapshotThread->SetSearchParam(UserID(), channel, type, ConfigPages::DeviceTime(start),
                                       ConfigPages::DeviceTime(stop));
     m_pSnapshotThread->StartSearch();
     if (DeviceInfo())
@@ -341,7 +341,7 @@ void CDeviceConfig::OnCancelSearchSnapshot()
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
-    m_pFilePage->PlayRow(index, Login(), m_pRemotePlayWnd,
+    m_pFilePage->PlayRow(index, UserID(), m_pRemotePlayWnd,
                          [this] { return new CRemotePlayWnd(m_context, this); });
 }
 
@@ -434,7 +434,7 @@ void CDeviceConfig::BackupFile()
     }
     CRemoteBackup dialog(m_context, this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetFileBackupParam(Login(), std::int32_t(required), request);
+    dialog.SetFileBackupParam(UserID(), std::int32_t(required), request);
     dialog.SetBackupMode(!pictures);
     if (dialog.exec() == QDialog::Accepted)
         WriteOperationLog(1216, pictures ? QObject::tr("Remote SnapshotFile Backup")
@@ -467,7 +467,7 @@ void CDeviceConfig::OnExportPicture()
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device)
         return;
-    CExportPicture dialog(m_context, pictures, totalBytes, Login(),
+    CExportPicture dialog(m_context, pictures, totalBytes, UserID(),
                           CharArrayToQString(device->Address), m_form.m_pSnapshotChannelCmb->currentText(),
                           this);
     if (dialog.exec() == QDialog::Accepted)

@@ -255,6 +255,6 @@ void CDeviceConfig::OnRemoteControlSet()
 {
     CRemoteControlSet dialog(m_context, this);
     dialog.SetTitle(tr("Remote Control Config"));
-    dialog.SetUserID(Login());
+    dialog.SetUserID(UserID());
     dialog.exec();
 }

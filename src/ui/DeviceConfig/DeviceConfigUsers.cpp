@@ -203,7 +203,7 @@ void CDeviceConfig::StoreExceptionAction()
 
 void CDeviceConfig::GetExceptionType(int index)
 {
-    if (!IsPageRead(PAGE_EXCEPTION) || index < 0)
+    if (!IsPageRead(DEVICE_PAGE_EXCEPTION) || index < 0)
         return;
     StoreExceptionAction();
     m_shownException = m_form.m_pcomboBox_ExceptionType->itemData(index).toInt();

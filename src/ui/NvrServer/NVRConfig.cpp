@@ -444,11 +444,11 @@ void CNVRConfig::keyPressEvent(QKeyEvent* event)
 
 void CNVRConfig::SetDeviceInfo()
 {
-    if (m_pageReads.IsRead(NVR_PAGE_GENERAL))
+    if (IsPageRead(NVR_PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (m_pageReads.IsRead(NVR_PAGE_NETWORK))
+    if (IsPageRead(NVR_PAGE_NETWORK))
         SetDeviceInfo_Network();
-    if (m_pageReads.IsRead(NVR_PAGE_EXCEPTION))
+    if (IsPageRead(NVR_PAGE_EXCEPTION))
         SetDeviceInfo_Exception();
 }
 
@@ -472,10 +472,10 @@ void CNVRConfig::ClickSaveBtn()
         return;
     if (!CheckSaveAllowed() || !CheckValueValid())
         return;
-    SaveAndReport(nullptr);
+    SaveDeviceInfo(nullptr);
 }
 
-void CNVRConfig::SaveAndReport(std::function<void()> after)
+void CNVRConfig::SaveDeviceInfo(std::function<void()> after)
 {
     SetDeviceInfo();
     const NvrPagesRead read = m_pageReads.AnsweredPages();
@@ -579,9 +579,9 @@ bool CNVRConfig::CheckValueValid()
 {
     Ui_NVRWndConfig& f = m_form;
     tagNvrValueTexts texts;
-    texts.generalRead = m_pageReads.IsRead(NVR_PAGE_GENERAL);
+    texts.generalRead = IsPageRead(NVR_PAGE_GENERAL);
     texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
-    texts.networkRead = m_pageReads.IsRead(NVR_PAGE_NETWORK);
+    texts.networkRead = IsPageRead(NVR_PAGE_NETWORK);
     texts.address = f.m_plineEdit_IPAddress->text();
     texts.port = f.m_plineEdit_DevicePort->text();
     texts.mask = f.m_plineEdit_Mask->text();
@@ -633,7 +633,7 @@ void CNVRConfig::OnClose()
         return;
     m_bClosing = true;
     QPointer<CNVRConfig> self(this);
-    SaveAndReport([self] {
+    SaveDeviceInfo([self] {
         if (self.isNull())
             return;
         self->ReleaseSearches();

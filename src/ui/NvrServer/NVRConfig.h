@@ -183,7 +183,7 @@ private:
     // The checks of Save that come before the value check; false when one failed (shown).
     bool CheckSaveAllowed();
     // Collects, writes the changed blocks and reports; after runs once the report is done.
-    void SaveAndReport(std::function<void()> after);
+    void SaveDeviceInfo(std::function<void()> after);
     // The copies last read of the saved pages, read again behind a save whose end is unknown.
     void ReadSavedPagesAgain(const Vantic::NvrPagesRead& read);
     void CheckSaveState();

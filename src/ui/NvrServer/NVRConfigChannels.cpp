@@ -143,7 +143,7 @@ void CNVRConfig::AddIPC()
             tr("IPC ") + QStringLiteral("%1").arg(entry - first + 1, 2, 10, QLatin1Char('0')));
         pItem->setData(Qt::UserRole, entry);
         list->addItem(pItem);
-        if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
+        if (IsPageRead(NVR_PAGE_SCHEDULE)) {
             QComboBox* channels = m_form.m_pComboBoxChannel;
             int listed = 0;
             for (int item = 0; item < channels->count(); ++item)
@@ -169,7 +169,7 @@ void CNVRConfig::DeleteIPC()
     const int entry = pItem->data(Qt::UserRole).toInt();
     m_logic.DeleteIPChannel(entry);
     delete list->takeItem(row);
-    if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
+    if (IsPageRead(NVR_PAGE_SCHEDULE)) {
         QComboBox* channels = m_form.m_pComboBoxChannel;
         const int at = channels->findData(entry);
         if (at >= 0)

@@ -301,7 +301,7 @@ void CNVRConfig::SetDeviceInfo_Exception()
 
 void CNVRConfig::GetExceptionType(int index)
 {
-    if (index < 0 || !m_pageReads.IsRead(NVR_PAGE_EXCEPTION))
+    if (index < 0 || !IsPageRead(NVR_PAGE_EXCEPTION))
         return;
     SetDeviceInfo_Exception();
     m_currentExceptionType = m_form.m_pcomboBox_ExceptionType->itemData(index).toInt();

@@ -50,7 +50,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
 
 void CNVRConfig::GetChannelSchedule()
 {
-    if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE) && !IsBusy())
+    if (IsPageRead(NVR_PAGE_SCHEDULE) && !IsBusy())
         ShowChannelSchedule();
 }
 
@@ -71,7 +71,7 @@ void CNVRConfig::ShowChannelSchedule()
 
 void CNVRConfig::OnShowRecordTempNVR()
 {
-    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
+    if (!IsPageRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
@@ -91,7 +91,7 @@ void CNVRConfig::OnShowRecordTempNVR()
 
 void CNVRConfig::ClickedCopytoBtn()
 {
-    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
+    if (!IsPageRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     QComboBox* channels = m_form.m_pComboBoxChannel;
     const int current = channels->currentIndex();

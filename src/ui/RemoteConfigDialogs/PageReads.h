@@ -16,7 +16,6 @@ class CPageReads
 public:
     // The page's read answered: its values are the device's, to show, check and save.
     bool IsRead(std::size_t page) const { return In(page) && m_state[page] == Answered; }
-    bool HasAnswer(std::size_t page) const { return IsRead(page); }
     // The page's read was started and has not ended yet.
     bool IsReading(std::size_t page) const { return In(page) && m_state[page] == Reading; }
     bool IsUnanswered(std::size_t page) const

@@ -337,7 +337,7 @@ TEST_F(StreamConfigTest, TheRemoteSettingIsLoggedForTheDeviceOfTheClickAfterANew
     ASSERT_TRUE(m_hDvr->Login());
     ASSERT_NE(m_hDvr->GetUserID(), clicked);
     CModalDriver notices;
-    pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(PAGE_GENERAL);
+    pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(DEVICE_PAGE_GENERAL);
     ASSERT_TRUE(WaitUntil(ready, 30000));
     pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName")->setText("Lobby recorder");
     pDialog->ClickSaveBtn();

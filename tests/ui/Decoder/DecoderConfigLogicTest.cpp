@@ -53,7 +53,7 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     records.users.valid = true;
     Logic::Data data;
     Logic logic(data);
-    ReadPage(logic, Logic::PageUser, Answered(records));
+    ReadPage(logic, Logic::DECODER_PAGE_USER, Answered(records));
     struct Case {
         const char* login;
         bool administrator;
@@ -90,38 +90,38 @@ TEST(DecoderConfigLogic, APageIsLoadedOnlyOnceItsReadAnswered)
 {
     Logic::Data data;
     Logic logic(data);
-    EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageStatus));
-    ASSERT_TRUE(logic.StartPageRead(Logic::PageOther));
-    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
-    EXPECT_FALSE(logic.StartPageRead(Logic::PageOther));
-    EXPECT_FALSE(logic.Loaded()[Logic::PageOther]);
+    EXPECT_TRUE(logic.IsPageRead(Logic::DECODER_PAGE_STATUS));
+    ASSERT_TRUE(logic.StartPageRead(Logic::DECODER_PAGE_OTHER));
+    EXPECT_FALSE(logic.IsPageRead(Logic::DECODER_PAGE_OTHER));
+    EXPECT_FALSE(logic.StartPageRead(Logic::DECODER_PAGE_OTHER));
+    EXPECT_FALSE(logic.Loaded()[Logic::DECODER_PAGE_OTHER]);
 
     Logic::Records failed;
     failed.rs232.work[4] = 9; // what a failed read must not bring in
-    logic.AdoptPage(Logic::PageOther, failed, 23);
-    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
-    EXPECT_TRUE(logic.IsPageUnanswered(Logic::PageOther));
+    logic.AdoptPage(Logic::DECODER_PAGE_OTHER, failed, 23);
+    EXPECT_FALSE(logic.IsPageRead(Logic::DECODER_PAGE_OTHER));
+    EXPECT_TRUE(logic.IsPageUnanswered(Logic::DECODER_PAGE_OTHER));
     EXPECT_FALSE(logic.Blocks().rs232.valid);
     EXPECT_EQ(logic.Serial().baudRate, 0);
-    EXPECT_FALSE(logic.StartPageRead(Logic::PageOther));
+    EXPECT_FALSE(logic.StartPageRead(Logic::DECODER_PAGE_OTHER));
 
     Logic::Records read;
     read.rs232.work[4] = 9;
     read.rs232.valid = true;
     // No read runs: a late answer lands nowhere.
-    logic.AdoptPage(Logic::PageOther, Answered(read), 0);
-    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
-    logic.ReadAgain(Logic::PageOther);
-    ASSERT_TRUE(logic.StartPageRead(Logic::PageOther));
-    logic.AdoptPage(Logic::PageOther, Answered(read), 0);
-    EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageOther));
-    EXPECT_TRUE(logic.Loaded()[Logic::PageOther]);
+    logic.AdoptPage(Logic::DECODER_PAGE_OTHER, Answered(read), 0);
+    EXPECT_FALSE(logic.IsPageRead(Logic::DECODER_PAGE_OTHER));
+    logic.ReadAgain(Logic::DECODER_PAGE_OTHER);
+    ASSERT_TRUE(logic.StartPageRead(Logic::DECODER_PAGE_OTHER));
+    logic.AdoptPage(Logic::DECODER_PAGE_OTHER, Answered(read), 0);
+    EXPECT_TRUE(logic.IsPageRead(Logic::DECODER_PAGE_OTHER));
+    EXPECT_TRUE(logic.Loaded()[Logic::DECODER_PAGE_OTHER]);
     EXPECT_EQ(logic.Serial().baudRate, 9);
 
     // The time-out or Cancel leaves the page unanswered too.
-    ASSERT_TRUE(logic.StartPageRead(Logic::PageUser));
-    logic.PageUnanswered(Logic::PageUser);
-    EXPECT_TRUE(logic.IsPageUnanswered(Logic::PageUser));
+    ASSERT_TRUE(logic.StartPageRead(Logic::DECODER_PAGE_USER));
+    logic.PageUnanswered(Logic::DECODER_PAGE_USER);
+    EXPECT_TRUE(logic.IsPageUnanswered(Logic::DECODER_PAGE_USER));
 }
 
 // Records as a decoder answers them: the pages loaded that the test names.
@@ -192,8 +192,8 @@ TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
         {"two faults", [](Logic::CheckInput& in) { in.port = "1"; in.deviceNumber = "0"; },
          Field::DeviceNumber},
     };
-    Logic::Data data = Loaded(ReadRecords(), {Logic::PageGeneral, Logic::PageNetwork,
-                                               Logic::PageAlarm});
+    Logic::Data data = Loaded(ReadRecords(), {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_NETWORK,
+                                               Logic::DECODER_PAGE_ALARM});
     const Logic logic(data);
     for (const Case& c : cases) {
         Logic::CheckInput input = good;
@@ -207,10 +207,10 @@ TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
     // Nothing loaded, nothing checked.
     data = Loaded(ReadRecords(), {});
     EXPECT_TRUE(logic.Check(bad).Ok());
-    data = Loaded(ReadRecords(201), {Logic::PageGeneral, Logic::PageAlarm});
+    data = Loaded(ReadRecords(201), {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_ALARM});
     EXPECT_TRUE(logic.Check(bad).Ok());
-    data = Loaded(ReadRecords(), {Logic::PageAlarm});
-    EXPECT_EQ(logic.Check(bad).page, Logic::PageAlarm);
+    data = Loaded(ReadRecords(), {Logic::DECODER_PAGE_ALARM});
+    EXPECT_EQ(logic.Check(bad).page, Logic::DECODER_PAGE_ALARM);
 }
 
 // Rows are the outputs that exist; each row writes the flag of its own output, whatever
@@ -227,7 +227,7 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
     std::uint8_t* kind4 = records.exceptions.work.data() + 4 + 4 * 100;
     kind4[0] = 0x13;
     kind4[4 + 2] = 1; // a flag of an output that is not listed
-    Logic::Data data = Loaded(records, {Logic::PageException});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_EXCEPTION});
     Logic logic(data);
     std::vector<int> flags;
     QStringList labels;
@@ -276,7 +276,7 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
     records.ipParameters.work[9508 + 36 * 4 + 1] = 3;  // channel link 5 is the first on device 3
     records.ipParameters.work[9508 + 36 * 6 + 1] = 3;
     std::memcpy(records.ipParameters.work.data() + 4 + 296 * 2 + 116, "10.1.1.3", 8);
-    Logic::Data data = Loaded(records, {Logic::PageAlarm});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_ALARM});
     Logic logic(data);
     const std::vector<Logic::PortEntry> inputs = logic.AlarmInputs();
     ASSERT_EQ(inputs.size(), 3u);
@@ -291,7 +291,7 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
 
     // A type without a list value keeps the decoder's.
     records.alarmInputs.work.ports[0][36] = 1;
-    data = Loaded(records, {Logic::PageAlarm});
+    data = Loaded(records, {Logic::DECODER_PAGE_ALARM});
     logic.SetAlarmIn(0, {QString(), "  Gate  ", std::nullopt, true});
     logic.SetAlarmIn(200, {QString(), "x", 0, false});
     const std::vector<std::uint8_t>& gate = logic.Blocks().alarmInputs.work.ports[0];
@@ -310,7 +310,7 @@ TEST(DecoderConfigLogic, SettersKeepWhatHasNoValue)
     records.network.work[292] = 3;
     records.network.work[1050] = 255;
     std::memcpy(records.network.work.data() + 1052, "8.8.8.8", 7);
-    Logic::Data data = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_NETWORK, Logic::DECODER_PAGE_OTHER});
     Logic logic(data);
     Logic::SerialValues serial;
     serial.parity = 2;
@@ -363,7 +363,7 @@ TEST(DecoderConfigLogic, StatusGeneralAndSerialValuesComeFromTheirFields)
     SetU8(serial, RS232Record::kParity, 2);
     SetU8(serial, RS232Record::kFlow, 1);
     SetU32(serial, RS232Record::kMode, 2);
-    Logic::Data data = Loaded(records, {Logic::PageGeneral, Logic::PageOther});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_OTHER});
     const Logic logic(data);
 
     EXPECT_EQ(logic.DeviceType(), 702);
@@ -395,7 +395,7 @@ TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
 {
     Logic::Records records = ReadRecords();
     records.users.valid = false;
-    Logic::Data data = Loaded(records, {Logic::PageUser});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_USER});
     Logic logic(data);
     EXPECT_FALSE(logic.UsersEditable());
     Logic::UserEntry entry{};
@@ -414,7 +414,7 @@ TEST(DecoderConfigLogic, UserEntriesFreedAndAdministrators)
     PutUser(records, 0, "admin", 255);
     PutUser(records, 1, "guard", 255);
     PutUser(records, 2, "night", 255);
-    Logic::Data data = Loaded(records, {Logic::PageUser});
+    Logic::Data data = Loaded(records, {Logic::DECODER_PAGE_USER});
     Logic logic(data);
     EXPECT_EQ(logic.FreeUserEntry(), 3);
     EXPECT_FALSE(logic.UserLevelsReported());

@@ -168,8 +168,8 @@ TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
     const auto users = Stored<25348>(DeviceRecord::Users);
     const auto exceptions = Stored<3204>(DeviceRecord::Exceptions);
     const auto rs232 = Stored<492>(DeviceRecord::RS232);
-    for (Logic::Page page : {Logic::PageGeneral, Logic::PageNetwork, Logic::PageAlarm,
-                             Logic::PageUser, Logic::PageException, Logic::PageOther})
+    for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_NETWORK, Logic::DECODER_PAGE_ALARM,
+                             Logic::DECODER_PAGE_USER, Logic::DECODER_PAGE_EXCEPTION, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page)) << page;
     Ui::DecodeWndConfig& ui = Form();
     ui.m_plineEdit_DeviceName->setText("Wall Left");
@@ -234,9 +234,9 @@ TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
     EXPECT_EQ(NoticeText(), "Save successful.");
 
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
-    ASSERT_TRUE(Visit(Logic::PageAlarm));
-    ASSERT_TRUE(Visit(Logic::PageOther));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_ALARM));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_OTHER));
     EXPECT_EQ(Form().m_plineEdit_DeviceName->text(), "Wall Left");
     EXPECT_EQ(Form().m_plineEdit_AlarmInName->text(), "Gate");
     EXPECT_EQ(Form().m_pcomboBox_AlarmInStatus->currentData().toInt(), 1);
@@ -249,7 +249,7 @@ TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
 TEST_F(DecoderConfigSaveTest, AListWithNoChoiceKeepsTheStoredCode)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(Visit(Logic::PageOther));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_OTHER));
     const auto rs232 = Stored<492>(DeviceRecord::RS232);
     ASSERT_NE(rs232[4], 0); // the baud rate
     ASSERT_NE(rs232[12], 0); // the working mode
@@ -269,7 +269,7 @@ TEST_F(DecoderConfigSaveTest, AListWithNoChoiceKeepsTheStoredCode)
 TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)
 {
     ASSERT_NE(Open(), nullptr);
-    for (Logic::Page page : {Logic::PageGeneral, Logic::PageAlarm, Logic::PageOther})
+    for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_ALARM, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page));
     Ui::DecodeWndConfig& ui = Form();
     ui.m_plineEdit_DeviceName->setText("Wall Right");
@@ -311,7 +311,7 @@ TEST_F(DecoderConfigSaveTest, ARefusedPageSaysWhyTakesNoEditAndReadsAgain)
     Ui::DecodeWndConfig& ui = Form();
     const auto network = Stored<1956>(DeviceRecord::Network);
     ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1000", 23, 1));
-    ASSERT_TRUE(Visit(Logic::PageNetwork));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
     EXPECT_FALSE(ui.m_plineEdit_IPAddress->isEnabled());
     EXPECT_FALSE(ui.m_pSaveBtn->isEnabled());
     // What the operator types there anyway is neither written nor reported as saved.
@@ -324,7 +324,7 @@ TEST_F(DecoderConfigSaveTest, ARefusedPageSaysWhyTakesNoEditAndReadsAgain)
     EXPECT_EQ(Stored<1956>(DeviceRecord::Network), network);
 
     // The General page saves; the Network record stays as the decoder holds it.
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     EXPECT_TRUE(ui.m_pSaveBtn->isEnabled());
     ui.m_plineEdit_DeviceName->setText("Wall Right");
     {
@@ -335,7 +335,7 @@ TEST_F(DecoderConfigSaveTest, ARefusedPageSaysWhyTakesNoEditAndReadsAgain)
     EXPECT_EQ(Stored<1956>(DeviceRecord::Network), network);
 
     // The page says why, over itself; read again: the decoder's values, to edit and save.
-    ASSERT_TRUE(Visit(Logic::PageNetwork));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
     auto* pNotice = m_pDialog->findChild<QFrame*>("PageReadNotice");
     ASSERT_NE(pNotice, nullptr);
     auto* pReadAgain = pNotice->findChild<QPushButton*>("m_pReadAgainBtn");
@@ -367,8 +367,8 @@ TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
 {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1006", 23, 1));
-    ASSERT_TRUE(Visit(Logic::PageUser));
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_USER));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     Ui::DecodeWndConfig& ui = Form();
     EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 0);
     EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
@@ -385,8 +385,8 @@ TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
 
     // The operator account sees its own entry only and has no parameter right.
     ASSERT_NE(Open("viewer", "viewer1"), nullptr);
-    ASSERT_TRUE(Visit(Logic::PageUser));
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_USER));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     EXPECT_EQ(Form().m_pUserTreeView->GetRowCount(), 1);
     EXPECT_FALSE(Form().m_pUserAddBtn->isEnabled());
     EXPECT_TRUE(Form().m_pUserModifyBtn->isEnabled());
@@ -403,7 +403,7 @@ TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
 TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(Visit(Logic::PageOther));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_OTHER));
     Choose(Form().m_pcomboBox_Parity, 2);
     ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
     CEventLoopGapProbe probe;
@@ -433,7 +433,7 @@ TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
 TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
 {
     ASSERT_NE(Open(), nullptr);
-    for (Logic::Page page : {Logic::PageGeneral, Logic::PageAlarm})
+    for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_ALARM})
         ASSERT_TRUE(Visit(page));
     Ui::DecodeWndConfig& ui = Form();
     const auto outputs = StoredPorts(false);
@@ -448,10 +448,10 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
     m_pDialog->Calls().Running()->Cancel();
     const auto page = [&](Logic::Page row) { return ui.m_pListWidget->item(row)->text(); };
     EXPECT_EQ(NoticeText().toStdString(),
-              ("Wall " + page(Logic::PageGeneral)
+              ("Wall " + page(Logic::DECODER_PAGE_GENERAL)
                + ": Cancelled before the device answered. The change may still take effect. "
                  "Not sent: "
-               + page(Logic::PageAlarm) + ".")
+               + page(Logic::DECODER_PAGE_ALARM) + ".")
                   .toStdString());
 
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", false));
@@ -474,8 +474,8 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
 TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
 {
     ASSERT_NE(Open(), nullptr);
-    for (Logic::Page page : {Logic::PageGeneral, Logic::PageNetwork, Logic::PageAlarm,
-                             Logic::PageUser, Logic::PageOther})
+    for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_NETWORK, Logic::DECODER_PAGE_ALARM,
+                             Logic::DECODER_PAGE_USER, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page));
     Ui::DecodeWndConfig& ui = Form();
     const auto network = Stored<1956>(DeviceRecord::Network);
@@ -519,11 +519,11 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
     m_pDialog->Calls().Running()->Cancel();
     const auto page = [&](Logic::Page row) { return ui.m_pListWidget->item(row)->text(); };
     EXPECT_EQ(NoticeText().toStdString(),
-              ("Wall " + page(Logic::PageGeneral)
+              ("Wall " + page(Logic::DECODER_PAGE_GENERAL)
                + ": Cancelled before the device answered. The change may still take effect. "
                  "Not sent: "
-               + QStringList{page(Logic::PageNetwork), page(Logic::PageAlarm),
-                             page(Logic::PageUser), page(Logic::PageOther)}
+               + QStringList{page(Logic::DECODER_PAGE_NETWORK), page(Logic::DECODER_PAGE_ALARM),
+                             page(Logic::DECODER_PAGE_USER), page(Logic::DECODER_PAGE_OTHER)}
                      .join(", ")
                + ".")
                   .toStdString());
@@ -559,8 +559,8 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
 TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(Visit(Logic::PageNetwork));
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     Ui::DecodeWndConfig& ui = Form();
     ui.m_plineEdit_DevicePort->setText("1999");
     CModalDriver driver(Answer(true));
@@ -569,8 +569,8 @@ TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
     EXPECT_EQ(m_questions.first(), "Do you want to save the modified settings?");
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_pDialog->isVisible());
-    EXPECT_EQ(ui.m_pListWidget->currentRow(), Logic::PageNetwork);
-    EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), Logic::PageNetwork);
+    EXPECT_EQ(ui.m_pListWidget->currentRow(), Logic::DECODER_PAGE_NETWORK);
+    EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), Logic::DECODER_PAGE_NETWORK);
 
     // A new port needs a reboot: the question comes after the save.
     const std::uint16_t port = Port("DEC-28");
@@ -608,15 +608,15 @@ TEST_F(DecoderConfigSaveTest, AfterTheDecoderLoggedInAgainTheOpenDialogStillReac
     };
     Ui::DecodeWndConfig& ui = Form();
     CModalDriver driver(Answer(true));
-    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     ui.m_plineEdit_DeviceName->setText("Wall After");
     logInAgain();
     ASSERT_TRUE(Save());
     EXPECT_EQ(NoticeText().toStdString(), "Save successful.");
     EXPECT_EQ(storedName(), "Wall After");
 
-    ASSERT_TRUE(Visit(Logic::PageOther));
-    EXPECT_FALSE(m_pDialog->Logic().IsPageUnanswered(Logic::PageOther));
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_OTHER));
+    EXPECT_FALSE(m_pDialog->Logic().IsPageUnanswered(Logic::DECODER_PAGE_OTHER));
     EXPECT_TRUE(m_pDialog->ReadNotice()->Text().isEmpty())
         << m_pDialog->ReadNotice()->Text().toStdString();
 
@@ -639,8 +639,8 @@ TEST_F(DecoderConfigSaveTest, TheDecodersTypeDecidesTheRebootAndTheLockedFields)
     for (const Case& c : {Case{"DEC-201", true}, Case{"DEC-28", false}}) {
         SCOPED_TRACE(c.device);
         ASSERT_NE(Open("admin", "12345", c.device), nullptr);
-        ASSERT_TRUE(Visit(Logic::PageGeneral));
-        ASSERT_TRUE(Visit(Logic::PageNetwork));
+        ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
+        ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
         Ui::DecodeWndConfig& ui = Form();
         EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.reboot);
         if (c.reboot)

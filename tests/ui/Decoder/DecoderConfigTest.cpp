@@ -86,9 +86,9 @@ TEST_F(DecoderConfigTest, TheDecodersTypeChoosesThePages)
             EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), 0);
             EXPECT_EQ(ui.m_plineEdit_SerialNumber->text(), c.serial);
             EXPECT_TRUE(ui.m_plabel_Version->text().startsWith("V"));
-            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageAlarm), c.multiInterface);
-            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageOther), c.multiInterface);
-            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageLog), !c.log);
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_ALARM), c.multiInterface);
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_OTHER), c.multiInterface);
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_LOG), !c.log);
             EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.multiInterface);
             for (int i = 0; i < ui.m_pcomboBox_ExceptionType->count(); ++i)
                 kinds << ui.m_pcomboBox_ExceptionType->itemText(i);
@@ -131,24 +131,24 @@ TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
         QListWidget* pList = dialog.Form().m_pListWidget;
         ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
         CEventLoopGapProbe probe;
-        EXPECT_FALSE(probe.Run([&] { pList->setCurrentRow(CDecoderConfigLogic::PageNetwork); },
+        EXPECT_FALSE(probe.Run([&] { pList->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_NETWORK); },
                                [&] { return !dialog.IsBusy(); }, 300));
         EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(),
-                  CDecoderConfigLogic::PageNetwork);
+                  CDecoderConfigLogic::DECODER_PAGE_NETWORK);
         Site().Simulator().SetStalled("DEC-28", false);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
-        EXPECT_FALSE(dialog.Logic().IsPageNotLoaded(CDecoderConfigLogic::PageNetwork));
+        EXPECT_TRUE(dialog.Logic().IsPageRead(CDecoderConfigLogic::DECODER_PAGE_NETWORK));
         EXPECT_TRUE(dialog.Logic().Blocks().network.valid);
 
         // Back and forth: nothing more is asked of the decoder.
-        pList->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        pList->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_GENERAL);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         EXPECT_FALSE(dialog.Form().m_plineEdit_DeviceName->text().isEmpty());
         ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
-        pList->setCurrentRow(CDecoderConfigLogic::PageNetwork);
+        pList->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_NETWORK);
         EXPECT_FALSE(dialog.IsBusy());
-        pList->setCurrentRow(CDecoderConfigLogic::PageStatus);
+        pList->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_STATUS);
         EXPECT_FALSE(dialog.IsBusy());
         Site().Simulator().SetStalled("DEC-28", false);
     }));
@@ -160,8 +160,8 @@ TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
     CDecodeDevManage page(m_ui);
     EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
         Ui::DecodeWndConfig& ui = dialog.Form();
-        for (int row : {int(CDecoderConfigLogic::PageNetwork), int(CDecoderConfigLogic::PageUser),
-                        int(CDecoderConfigLogic::PageOther)}) {
+        for (int row : {int(CDecoderConfigLogic::DECODER_PAGE_NETWORK), int(CDecoderConfigLogic::DECODER_PAGE_USER),
+                        int(CDecoderConfigLogic::DECODER_PAGE_OTHER)}) {
             ui.m_pListWidget->setCurrentRow(row);
             ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         }
@@ -204,7 +204,7 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
     QStringList cameras;
     EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
         Ui::DecodeWndConfig& ui = dialog.Form();
-        ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageAlarm);
+        ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_ALARM);
         ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         ASSERT_TRUE(ui.m_ppushButton_AlarmInActionSet->isEnabled());
         CModalDriver driver([&](QWidget* pModal) {
@@ -233,7 +233,7 @@ TEST_F(DecoderConfigTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
     const CHandle<CDecoder> hDecoder = ListDecoder("Wall");
     CDecodeDevManage page(m_ui);
     const auto visitGeneral = [](CDecoderConfig& dialog) {
-        dialog.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        dialog.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_GENERAL);
         return WaitUntil([&] { return !dialog.IsBusy(); }, 30000);
     };
     const auto calls = [](const char* key) {

@@ -417,7 +417,7 @@ protected:
         m_pDialog = Open("DEC-201", "Hall");
         ASSERT_NE(m_pDialog, nullptr);
         Ui::DecodeWndConfig& ui = m_pDialog->Form();
-        ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageLog);
+        ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_LOG);
         ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
     }
     void TearDown() override

@@ -176,7 +176,7 @@ TEST_F(RemoteUserTest, TheTypeBoxShowsWhatTheAccountIs)
 TEST_F(RemoteUserTest, AnAccountAddedAndAnotherChangedOnTheUserPageAreSavedByteExact)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_USER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_USER));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pUserAddBtn->isEnabled());
     const auto before = Stored<UserTable::kBytes>(DeviceRecord::Users);

@@ -186,7 +186,7 @@ TEST_F(AlarmActionTest, ALinkageEditedFromTheAlarmPageReachesTheDeviceOnSave)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     CDeviceConfigForm& page = pDialog->Form();
     page.m_pcomboBox_AlarmIn->setCurrentIndex(page.m_pcomboBox_AlarmIn->findData(0));
     page.m_pcheckBox_AlarmInEnable->setChecked(true);

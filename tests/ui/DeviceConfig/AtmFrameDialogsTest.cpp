@@ -346,7 +346,7 @@ protected:
     // The dialog of the ATM recorder on its ATM page.
     CDeviceConfigForm* AtmPage()
     {
-        if (Open("DVR-A") == nullptr || !Visit(PAGE_ATM))
+        if (Open("DVR-A") == nullptr || !Visit(DEVICE_PAGE_ATM))
             return nullptr;
         return &m_pDialog->Form();
     }
@@ -493,7 +493,7 @@ TEST_F(AtmFrameDialogsTest, EachDialogOpensFromItsButtonRefusesAtItsFieldsAndOnl
     const int userID = m_hDevice->GetUserID();
     m_pDialog.reset();
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_ATM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ATM));
     ASSERT_TRUE(RunDialog<CPacketSet>(m_pDialog->Form().m_pButton_Packet_Set, [](CPacketSet& dialog) {
         EXPECT_EQ(dialog.Form().m_plineEdit_Start_ID->text(), "0D0A");
         EXPECT_FALSE(dialog.Form().m_pcheckBox_Filter->isChecked());
@@ -515,7 +515,7 @@ TEST_F(AtmFrameDialogsTest, UneditedDialogsLeaveEveryByteAndCancelDropsTheEdits)
     SetU32(stored.data(), 264 + 44, 3);
     ASSERT_NE(DLK_SetAtmFrameFormat_V30(userID, 0, stored.data()), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_ATM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ATM));
     CDeviceConfigForm& page = m_pDialog->Form();
     const int writes = Calls("DVR-A", "set:65540");
 
@@ -559,7 +559,7 @@ TEST_F(AtmFrameDialogsTest, ARefusedReadKeepsTheDialogsShutAndARefusedWriteIsSen
     const int userID = m_hDevice->GetUserID();
     m_pDialog.reset();
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_ATM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ATM));
     page = &m_pDialog->Form();
     ASSERT_TRUE(page->m_pButton_Channel_Set->isEnabled());
 
@@ -583,7 +583,7 @@ TEST_F(AtmFrameDialogsTest, AStalledDeviceKeepsTheWindowPaintingWhileThePageRead
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-A", "get:65540", true));
     {
         CEventLoopGapProbe probe;
-        ASSERT_TRUE(probe.Run([&] { page.m_pListWidget->setCurrentRow(PAGE_ATM); },
+        ASSERT_TRUE(probe.Run([&] { page.m_pListWidget->setCurrentRow(DEVICE_PAGE_ATM); },
                               [] { return VisibleBusyView() != nullptr; }, 10000));
         EXPECT_LOOP_KEPT_TURNING(probe);
     }

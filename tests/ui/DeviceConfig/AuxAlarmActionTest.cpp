@@ -88,7 +88,7 @@ TEST_F(AuxAlarmActionTest, APirLinkageEditedFromTheAlarmPageReachesTheDeviceOnSa
 {
     CDeviceConfig* pDialog = Open("NVR-C");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     CDeviceConfigForm& page = pDialog->Form();
     page.m_pcomboBox_AlarmType->setCurrentIndex(page.m_pcomboBox_AlarmType->findData(1));
     page.m_pcheckBox_EnableAlarm->setChecked(true);

@@ -90,7 +90,7 @@ protected:
 TEST_F(BackupTest, TheLogOfTheCheckedDisksIsCopiedWithItsProgress)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pLogBackupBtn->isEnabled());
     CTableView* disks = page.m_pHDDTreeView;

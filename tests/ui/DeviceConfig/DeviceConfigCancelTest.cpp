@@ -54,7 +54,7 @@ protected:
             20000);
     }
 
-    static QString PageName(CDeviceConfig& dialog, ConfigPage page)
+    static QString PageName(CDeviceConfig& dialog, DeviceConfigPage page)
     {
         return dialog.Form().m_pListWidget->item(page)->text();
     }
@@ -92,8 +92,8 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     f.m_plineEdit_HttpPort->setText("8080");
@@ -107,10 +107,10 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     pDialog->Calls().Running()->Cancel();
     ASSERT_EQ(notices->size(), 1);
     EXPECT_EQ(notices->first().toStdString(),
-              ("IPC-E " + PageName(*pDialog, PAGE_GENERAL)
+              ("IPC-E " + PageName(*pDialog, DEVICE_PAGE_GENERAL)
                + ": Cancelled before the device answered. The change may still take effect. "
                  "Not sent: "
-               + PageName(*pDialog, PAGE_NETWORK) + ".")
+               + PageName(*pDialog, DEVICE_PAGE_NETWORK) + ".")
                   .toStdString());
 
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false));
@@ -139,7 +139,7 @@ TEST_F(DeviceConfigCancelTest, ACallCancelledBeforeItLeftNeverReachesTheDevice)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     CDeviceConfigForm& f = pDialog->Form();
     struct Case
     {
@@ -174,7 +174,7 @@ TEST_F(DeviceConfigCancelTest, ACallCancelledBeforeItLeftNeverReachesTheDevice)
         pDialog->Calls().Running()->Cancel();
         ASSERT_EQ(notices->size(), 1);
         EXPECT_EQ(notices->first().toStdString(),
-                  ("IPC-E " + QString(c.said).arg(PageName(*pDialog, PAGE_GENERAL))).toStdString());
+                  ("IPC-E " + QString(c.said).arg(PageName(*pDialog, DEVICE_PAGE_GENERAL))).toStdString());
 
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false));
         ASSERT_TRUE(Settled(*pDialog));
@@ -215,8 +215,8 @@ TEST_F(DeviceConfigCancelTest, EditsNotSentStayThroughTheReadAfterACancelledSave
         ASSERT_EQ(CDeviceConfigAccess::RestoreFactorySettings(userID) > 0, true);
         CDeviceConfig* pDialog = OpenFor(userID);
         ASSERT_NE(pDialog, nullptr);
-        ASSERT_TRUE(Visit(PAGE_GENERAL));
-        ASSERT_TRUE(Visit(PAGE_NETWORK));
+        ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+        ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
         CDeviceConfigForm& f = pDialog->Form();
         const std::string smtpBefore = StoredSmtp();
         f.m_plineEdit_DeviceName->setText(QStringLiteral("Renamed"));
@@ -229,8 +229,8 @@ TEST_F(DeviceConfigCancelTest, EditsNotSentStayThroughTheReadAfterACancelledSave
         const auto notices = CancelHeld("IPC-E", c.held, [&] { pDialog->ClickSaveBtn(); });
         ASSERT_EQ(notices->size(), 1);
         EXPECT_EQ(notices->first().toStdString(),
-                  ("IPC-E " + QString(c.said).arg(PageName(*pDialog, PAGE_GENERAL),
-                                                  PageName(*pDialog, PAGE_NETWORK)))
+                  ("IPC-E " + QString(c.said).arg(PageName(*pDialog, DEVICE_PAGE_GENERAL),
+                                                  PageName(*pDialog, DEVICE_PAGE_NETWORK)))
                       .toStdString());
 
         // The held write lands; the pages are read again behind it.
@@ -263,7 +263,7 @@ TEST_F(DeviceConfigCancelTest, AReopenedDialogReadsBehindTheWriteTheLastOneLeft)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     const std::string nameBefore = StoredName();
     pDialog->Form().m_plineEdit_DeviceName->setText(QStringLiteral("Renamed"));
     CancelHeld("IPC-E", "set:1101", [&] { pDialog->ClickSaveBtn(); });
@@ -296,8 +296,8 @@ TEST_F(DeviceConfigCancelTest, AReopenedDialogReadsBehindTheWriteTheLastOneLeft)
         },
         20000));
     CDeviceConfigForm& f = pAgain->Form();
-    f.m_pListWidget->setCurrentRow(PAGE_GENERAL);
-    ASSERT_TRUE(WaitUntil([&] { return !pAgain->IsBusy() && pAgain->IsPageRead(PAGE_GENERAL); },
+    f.m_pListWidget->setCurrentRow(DEVICE_PAGE_GENERAL);
+    ASSERT_TRUE(WaitUntil([&] { return !pAgain->IsBusy() && pAgain->IsPageRead(DEVICE_PAGE_GENERAL); },
                           20000));
     EXPECT_EQ(f.m_plineEdit_DeviceName->text(), "Renamed");
 
@@ -321,7 +321,7 @@ TEST_F(DeviceConfigCancelTest, TheChannelsPagesOwnSaveStopsAtTheHeldCameraPasswo
     CDeviceConfig* pDialog = Open("NVR-C");
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     ASSERT_EQ(f.m_pDigitalView->count(), 4);
     for (int index : {1, 2}) {
         ConfigBlock<IPCPasswordRecord::kBytes> password{};
@@ -372,8 +372,8 @@ TEST_F(DeviceConfigCancelTest, AOneShotChangeWhoseWaitEndedSaysWhetherItLeft)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& f = pDialog->Form();
     QTemporaryDir folder;
     const QString file = folder.filePath("upload.bin");
@@ -469,8 +469,8 @@ TEST_F(DeviceConfigCancelTest, AFormatThatNeverLeftReadsNoDisksAgain)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText(QStringLiteral("Held"));
     CancelHeld("DVR-H", "set:1101", [&] { pDialog->ClickSaveBtn(); });

@@ -21,11 +21,11 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    EXPECT_EQ(f.m_pStackedWidget->currentIndex(), PAGE_STATUS);
+    EXPECT_EQ(f.m_pStackedWidget->currentIndex(), DEVICE_PAGE_STATUS);
     EXPECT_EQ(f.m_plineEdit_ChannelNumber->text(), "16");
     EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TCFG0194");
 
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     EXPECT_EQ(f.m_plineEdit_DeviceName->text(), "DVR-H");
     const auto before = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
     const int writes = Calls("DVR-H", "set:1101");
@@ -46,7 +46,7 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
     // A new dialog reads the new name.
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     EXPECT_EQ(pAgain->Form().m_plineEdit_DeviceName->text(), "Lobby recorder");
 }
 
@@ -57,17 +57,17 @@ TEST_F(DeviceConfigDialogTest, APagesControlsAreBuiltWhenItIsFirstShown)
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    EXPECT_TRUE(pDialog->IsPageBuilt(PAGE_STATUS));
-    for (ConfigPage page : {PAGE_GENERAL, PAGE_CHANNELS, PAGE_NETWORK, PAGE_ALARM, PAGE_HDD,
-                            PAGE_EXCEPTION, PAGE_FILES, PAGE_LOG, PAGE_ZERO_CHANNEL, PAGE_ATM}) {
+    EXPECT_TRUE(pDialog->IsPageBuilt(DEVICE_PAGE_STATUS));
+    for (DeviceConfigPage page : {DEVICE_PAGE_GENERAL, DEVICE_PAGE_CHANNELS, DEVICE_PAGE_NETWORK, DEVICE_PAGE_ALARM, DEVICE_PAGE_HDD,
+                            DEVICE_PAGE_EXCEPTION, DEVICE_PAGE_FILES, DEVICE_PAGE_LOG, DEVICE_PAGE_ZERO_CHANNEL, DEVICE_PAGE_ATM}) {
         EXPECT_FALSE(pDialog->IsPageBuilt(page)) << page;
         EXPECT_TRUE(f.m_pStackedWidget->widget(page)->children().isEmpty()) << page;
     }
     EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay, nullptr);
     EXPECT_EQ(pDialog->LogSearchThread(), nullptr);
 
-    ASSERT_TRUE(Visit(PAGE_ALARM));
-    ASSERT_TRUE(pDialog->IsPageBuilt(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
+    ASSERT_TRUE(pDialog->IsPageBuilt(DEVICE_PAGE_ALARM));
     ASSERT_NE(f.m_pcomboBox_AlarmOutDelay, nullptr);
     EXPECT_TRUE(f.m_pcomboBox_AlarmOutDelay->isVisibleTo(pDialog));
     EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay->count(), 8);
@@ -76,18 +76,18 @@ TEST_F(DeviceConfigDialogTest, APagesControlsAreBuiltWhenItIsFirstShown)
     EXPECT_EQ(f.m_pcomboBox_AlarmIn->count(), inputs);
     EXPECT_EQ(f.m_pcomboBox_AlarmOut->count(), int(pDialog->Logic().AlarmOutputs().size()));
     EXPECT_FALSE(f.m_pAlarmInfoLabel->text().isEmpty());
-    EXPECT_FALSE(pDialog->IsPageBuilt(PAGE_NETWORK));
+    EXPECT_FALSE(pDialog->IsPageBuilt(DEVICE_PAGE_NETWORK));
 
     // Shown again, the page is the one built before, with its items once.
     QComboBox* const pDelay = f.m_pcomboBox_AlarmOutDelay;
-    ASSERT_TRUE(Visit(PAGE_STATUS));
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_STATUS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     EXPECT_EQ(f.m_pcomboBox_AlarmOutDelay, pDelay);
     EXPECT_EQ(pDelay->count(), 8);
     EXPECT_EQ(f.m_pcomboBox_AlarmIn->count(), inputs);
 
     // The Log page comes with its search and the major types the device's type offers.
-    ASSERT_TRUE(Visit(PAGE_LOG));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_LOG));
     EXPECT_NE(pDialog->LogSearchThread(), nullptr);
     EXPECT_GT(f.m_pMainTypecomboBox->count(), 1);
 }
@@ -97,10 +97,10 @@ TEST_F(DeviceConfigDialogTest, VisitingEveryPageAndSavingWritesNothing)
     for (const char* device : {"DVR-H", "NVR-C", "IPC-E"}) {
         CDeviceConfig* pDialog = Open(device);
         ASSERT_NE(pDialog, nullptr) << device;
-        for (int page = PAGE_GENERAL; page < PAGE_COUNT; ++page) {
+        for (int page = DEVICE_PAGE_GENERAL; page < DEVICE_PAGE_COUNT; ++page) {
             if (pDialog->Form().m_pListWidget->item(page)->isHidden())
                 continue;
-            ASSERT_TRUE(Visit(ConfigPage(page))) << device << " page " << page;
+            ASSERT_TRUE(Visit(DeviceConfigPage(page))) << device << " page " << page;
         }
         ASSERT_TRUE(Save()) << device;
         EXPECT_EQ(pDialog->LastSaveReport().writes, 0) << device;

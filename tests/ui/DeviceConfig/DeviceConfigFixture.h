@@ -80,7 +80,7 @@ protected:
     const Vantic::CDeviceTypeAbility& Types() { return *m_ui.Module<Vantic::CDeviceTypeAbility>(); }
 
     // Goes to a page as the navigation list does and waits for its read.
-    bool Visit(Vantic::ConfigPage page)
+    bool Visit(Vantic::DeviceConfigPage page)
     {
         m_pDialog->Form().m_pListWidget->setCurrentRow(page);
         return WaitIdle();

@@ -43,7 +43,7 @@ protected:
         read(userID, *pData);
         return pData;
     }
-    static tagSavePlan Plan(ConfigPage page)
+    static tagSavePlan Plan(DeviceConfigPage page)
     {
         tagSavePlan plan;
         plan.visited[std::size_t(page)] = true;
@@ -63,18 +63,18 @@ TEST_F(DeviceConfigLogicTest, QuotasAreWrittenEntryByEntryAndARefusalIsRetried)
         SetU32(pData->quotas[std::size_t(slot)].W(), 4, 0x55);
     }
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:1279", DLK_ERR_NO_RIGHT, 1));
-    const tagSaveReport refused = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD));
+    const tagSaveReport refused = CDeviceConfigSaver::Save(userID, *pData, Plan(DEVICE_PAGE_HDD));
     EXPECT_EQ(refused.writes, 2);
     EXPECT_EQ(refused.results.quota, -1);
     EXPECT_TRUE(refused.logs.empty());
     // The refused entry is tried again, with the one the device took.
-    const tagSaveReport retried = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD));
+    const tagSaveReport retried = CDeviceConfigSaver::Save(userID, *pData, Plan(DEVICE_PAGE_HDD));
     EXPECT_EQ(retried.writes, 2);
     EXPECT_EQ(retried.results.quota, 0);
     ASSERT_EQ(retried.logs.size(), 1u);
     EXPECT_STREQ(retried.logs[0].text, "HDD Quota Configuration");
     EXPECT_EQ(U32(Raw<160>(1278, 34).data(), 4), 0x55u);
-    EXPECT_EQ(CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD)).writes, 0);
+    EXPECT_EQ(CDeviceConfigSaver::Save(userID, *pData, Plan(DEVICE_PAGE_HDD)).writes, 0);
 }
 
 TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutputWasTaken)
@@ -89,10 +89,10 @@ TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutpu
     // Outputs the device does not have are never sent.
     SetU32(pData->alarmOut[7].W(), AlarmOutBlock::kDelay, 6);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:1027", DLK_ERR_NO_RIGHT, 1));
-    const tagSaveReport first = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_ALARM));
+    const tagSaveReport first = CDeviceConfigSaver::Save(userID, *pData, Plan(DEVICE_PAGE_ALARM));
     EXPECT_EQ(first.results.alarmOut, -1);
     EXPECT_TRUE(first.logs.empty());
-    const tagSaveReport second = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_ALARM));
+    const tagSaveReport second = CDeviceConfigSaver::Save(userID, *pData, Plan(DEVICE_PAGE_ALARM));
     EXPECT_EQ(second.results.alarmOut, 0);
     EXPECT_EQ(U32(Raw<AlarmOutBlock::kBytes>(1026, 0).data(), AlarmOutBlock::kDelay), 5u);
     EXPECT_EQ(U32(Raw<AlarmOutBlock::kBytes>(1026, 1).data(), AlarmOutBlock::kDelay), 6u);
@@ -143,7 +143,7 @@ TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortReco
     CDeviceConfigReader::ReadGeneral(userID, *pData);
     ASSERT_FALSE(pData->net.valid);
     ASSERT_TRUE(pData->multiNet.valid);
-    EXPECT_EQ(pData->pageReadErrors[PAGE_NETWORK], 0u);
+    EXPECT_EQ(pData->pageReadErrors[DEVICE_PAGE_NETWORK], 0u);
     const auto ports = Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork);
     ASSERT_EQ(IPv4(ports.data(), MultiNetRecord::Entry(0) + NicEntry::kDns1), "8.8.8.8");
 
@@ -156,8 +156,8 @@ TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortReco
     ASSERT_EQ(view.mode, 2);
     logic.SetNetwork(NetworkAsShown(logic, view));
 
-    tagSavePlan plan = Plan(PAGE_GENERAL);
-    plan.visited[PAGE_NETWORK] = true;
+    tagSavePlan plan = Plan(DEVICE_PAGE_GENERAL);
+    plan.visited[DEVICE_PAGE_NETWORK] = true;
     const int portWrites = Calls("DVR-H", "set:1162");
     const tagSaveReport report = CDeviceConfigSaver::Save(userID, *pData, plan);
     EXPECT_EQ(report.writes, 1);
@@ -261,7 +261,7 @@ TEST_F(DeviceConfigLogicTest, APageReadAgainBesideTheEditsReplacesOnlyTheCopiesA
     struct Record
     {
         const char* name;
-        ConfigPage page;
+        DeviceConfigPage page;
         // The record's working copy, its copy as read and whether it was read.
         std::function<std::tuple<std::uint8_t*, std::uint8_t*, bool*>(tagDeviceConfigData&)>
             copies;
@@ -274,24 +274,24 @@ TEST_F(DeviceConfigLogicTest, APageReadAgainBesideTheEditsReplacesOnlyTheCopiesA
     };
     using D = tagDeviceConfigData;
     const Record records[] = {
-        {"device parameters", PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.deviceParams; })},
-        {"scale", PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.scale; })},
-        {"IP channels", PAGE_CHANNELS, pairOf([](D& d) -> auto& { return d.ipParams; })},
-        {"network", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.net; })},
-        {"PPPoE", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.pppoe; })},
-        {"e-mail", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.email; })},
-        {"NTP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ntp; })},
-        {"DDNS", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ddns; })},
-        {"FTP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ftp; })},
-        {"UPnP", PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.upnp; })},
-        {"alarm input", PAGE_ALARM, pairOf([](D& d) -> auto& { return d.alarmIn[3]; })},
-        {"alarm input schedule", PAGE_ALARM,
+        {"device parameters", DEVICE_PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.deviceParams; })},
+        {"scale", DEVICE_PAGE_GENERAL, pairOf([](D& d) -> auto& { return d.scale; })},
+        {"IP channels", DEVICE_PAGE_CHANNELS, pairOf([](D& d) -> auto& { return d.ipParams; })},
+        {"network", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.net; })},
+        {"PPPoE", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.pppoe; })},
+        {"e-mail", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.email; })},
+        {"NTP", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ntp; })},
+        {"DDNS", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ddns; })},
+        {"FTP", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.ftp; })},
+        {"UPnP", DEVICE_PAGE_NETWORK, pairOf([](D& d) -> auto& { return d.upnp; })},
+        {"alarm input", DEVICE_PAGE_ALARM, pairOf([](D& d) -> auto& { return d.alarmIn[3]; })},
+        {"alarm input schedule", DEVICE_PAGE_ALARM,
          pairOf([](D& d) -> auto& { return d.alarmInHoliday[3]; })},
-        {"users", PAGE_USER, pairOf([](D& d) -> auto& { return d.users; })},
-        {"network disks", PAGE_HDD, pairOf([](D& d) -> auto& { return d.netDisks; })},
-        {"disk groups", PAGE_HDD, pairOf([](D& d) -> auto& { return d.diskGroups; })},
-        {"quota", PAGE_HDD, pairOf([](D& d) -> auto& { return d.quotas[5]; })},
-        {"exceptions", PAGE_EXCEPTION, pairOf([](D& d) -> auto& { return d.exceptions; })},
+        {"users", DEVICE_PAGE_USER, pairOf([](D& d) -> auto& { return d.users; })},
+        {"network disks", DEVICE_PAGE_HDD, pairOf([](D& d) -> auto& { return d.netDisks; })},
+        {"disk groups", DEVICE_PAGE_HDD, pairOf([](D& d) -> auto& { return d.diskGroups; })},
+        {"quota", DEVICE_PAGE_HDD, pairOf([](D& d) -> auto& { return d.quotas[5]; })},
+        {"exceptions", DEVICE_PAGE_EXCEPTION, pairOf([](D& d) -> auto& { return d.exceptions; })},
     };
     struct Read
     {

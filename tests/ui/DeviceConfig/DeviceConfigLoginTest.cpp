@@ -49,10 +49,10 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
     // The pages are read before: none is read again, which would hand the dialog the login.
-    for (ConfigPage page : {PAGE_CHANNELS, PAGE_NETWORK, PAGE_HDD, PAGE_FILES, PAGE_LOG, PAGE_OTHER})
+    for (DeviceConfigPage page : {DEVICE_PAGE_CHANNELS, DEVICE_PAGE_NETWORK, DEVICE_PAGE_HDD, DEVICE_PAGE_FILES, DEVICE_PAGE_LOG, DEVICE_PAGE_OTHER})
         ASSERT_TRUE(Visit(page));
     LogInAgain();
-    ASSERT_TRUE(Visit(PAGE_STATUS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_STATUS));
 
     QTemporaryDir folder;
     const QString configFile = folder.filePath("dvr-h");
@@ -71,13 +71,13 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
     const Action actions[] = {
         {"Refresh on the Channels page",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_CHANNELS));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
              pDialog->OnRefreshCamera();
              ASSERT_TRUE(WaitIdle());
          }},
         {"the DDNS dialog's fresh read",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_NETWORK));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
              ASSERT_TRUE(RunDialog<CDDNSSettings>(f.pDDNSBtn, closeDialog));
          }},
         {"the UPnP dialog's fresh read",
@@ -93,7 +93,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
          }},
         {"the format",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_HDD));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
              f.m_pHDDTreeView->SetItemCheckState(1, 0, true);
              CModalDriver driver(Answer(true));
              pDialog->FormatHDD();
@@ -102,7 +102,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
          }},
         {"the log backup's disk list",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_HDD));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
              f.m_pHDDTreeView->SetItemCheckState(0, 0, true);
              ASSERT_TRUE(RunDialog<CDeviceLogBackup>(f.m_pLogBackupBtn, [](CDeviceLogBackup& dialog) {
                  WaitUntil([&] { return !dialog.IsWaiting(); }, 10000);
@@ -111,7 +111,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
          }},
         {"the record search",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_FILES));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_FILES));
              f.m_pcomboBoxChannel->setCurrentIndex(0);
              const QDate yesterday = QDate::currentDate().addDays(-1);
              f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(0, 0, 1)));
@@ -127,7 +127,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
          }},
         {"the log search",
          [&] {
-             ASSERT_TRUE(Visit(PAGE_LOG));
+             ASSERT_TRUE(Visit(DEVICE_PAGE_LOG));
              pDialog->QueryRemoteLog();
              ASSERT_TRUE(WaitIdle());
          }},
@@ -183,7 +183,7 @@ TEST_F(DeviceConfigLoginTest, EveryActionOfTheOpenDialogGoesUnderTheDevicesNewLo
         EXPECT_TRUE(notices->contains("Reboot successful.")) << notices->join("|").toStdString();
     }
     LogInAgain();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     notices->clear();
     const int before = Reached("DVR-H");
     pDialog->OnRefreshCamera();

@@ -49,7 +49,7 @@ TEST_F(DeviceConfigPagesTest, NetworkPortsOfASinglePortCameraAskForAReboot)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_plineEdit_HttpPort->text(), "80");
     EXPECT_FALSE(f.m_pNetWorkModeComboBox->isVisibleTo(pDialog));
@@ -78,7 +78,7 @@ TEST_F(DeviceConfigPagesTest, TwoPortRecorderWritesItsPortsInTheMultiAddressReco
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pNetWorkModeComboBox->currentIndex(), 2);
     // The second port's column applies even while another tab is on screen.
@@ -109,7 +109,7 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     CDeviceConfigForm& f = pDialog->Form();
     // The first input of the first IP camera: number 32, its source the camera's address.
     const int item = f.m_pcomboBox_AlarmIn->findData(32);
@@ -156,7 +156,7 @@ TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARe
     } unset{m_ui};
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     CDeviceConfigForm& f = pDialog->Form();
     // The first run of the editor makes the template (its third, Monday 04:00 to 12:00 as
     // drawn); every run then takes it.
@@ -202,7 +202,7 @@ TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARe
     m_pDialog.reset();
     pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     EXPECT_EQ(pDialog->Form().m_pComboboxAlarmInSchedule->currentText().toStdString(),
               inputShown.toStdString());
     EXPECT_EQ(pDialog->Form().m_pComboboxAlarmOutSchedule->currentText().toStdString(),
@@ -223,7 +223,7 @@ TEST_F(DeviceConfigPagesTest, AuxiliaryAlarmsShowAndStoreTheFirstEntryOfTheirKin
 
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ALARM));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
     CDeviceConfigForm& f = pDialog->Form();
     f.m_pcomboBox_AlarmType->setCurrentIndex(f.m_pcomboBox_AlarmType->findData(1));
     EXPECT_EQ(f.m_plineEdit_AlarmName->text(), "PIR Lobby");
@@ -249,7 +249,7 @@ TEST_F(DeviceConfigPagesTest, ExceptionPageKeepsTheBitsAndSwitchesItDoesNotShow)
 
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_EXCEPTION));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_EXCEPTION));
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_TRUE(f.m_pExceptioncheckBox_Audio->isChecked());
     EXPECT_TRUE(f.m_pExceptioncheckBox_Alarmout->isChecked());
@@ -267,7 +267,7 @@ TEST_F(DeviceConfigPagesTest, UsersAreDeletedByTheAdministratorAndAnOperatorSees
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_USER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_USER));
     CDeviceConfigForm& f = pDialog->Form();
     CTableView* table = f.m_pUserTreeView;
     ASSERT_EQ(table->RowCount(), 2);
@@ -300,12 +300,12 @@ TEST_F(DeviceConfigPagesTest, AnOperatorAccountSeesItselfAndMayNotSave)
     ASSERT_TRUE(m_hDevice->Login());
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_USER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_USER));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_EQ(f.m_pUserTreeView->RowCount(), 1);
     EXPECT_EQ(f.m_pUserTreeView->GetItemText(0, 0), "viewer");
     EXPECT_FALSE(f.m_pUserRemoveBtn->isEnabled());
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     f.m_plineEdit_DeviceName->setText("Not mine");
     const int eventsBefore = m_pEvents->rowCount();
     const int writes = Calls("DVR-H", "set:1101");
@@ -320,11 +320,11 @@ TEST_F(DeviceConfigPagesTest, StorageModeChosenOnTheDiskPageIsSavedFromAnotherPa
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pHDDTreeView->RowCount(), 2);
     Choose(f.m_pcomboBox_StorageMode, 1);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     const auto before = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
     QStringList questions;
     CModalDriver driver([&questions](QWidget* pModal) {
@@ -350,17 +350,17 @@ TEST_F(DeviceConfigPagesTest, SerialZeroChannelAndChannelPagesRoundTrip)
     CModalDriver driver(Answer(false));
 
     // Other: the serial settings are off screen but still travel.
-    ASSERT_TRUE(Visit(PAGE_OTHER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_OTHER));
     EXPECT_EQ(f.m_pTabWidgetOther->count(), 1);
     const auto rs232 = Stored<RS232Record::kBytes>(DeviceRecord::RS232);
     Choose(f.m_pcomboBox_bps, 14);
     // Zero channel.
-    ASSERT_TRUE(Visit(PAGE_ZERO_CHANNEL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ZERO_CHANNEL));
     const auto zero = Stored<48>(DeviceRecord::ZeroChannel);
     EXPECT_EQ(f.m_pcomboBox_zero_bitrate->currentData().toInt(), 23);
     Choose(f.m_pcomboBox_zero_bitrate, 19);
     // Channels: camera 2 off.
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     EXPECT_EQ(f.m_pAnalogView->count(), 16);
     EXPECT_EQ(f.m_pDigitalView->count(), 16);
     const auto ip = Stored<IPParams::kBytes>(DeviceRecord::IPParametersV40);
@@ -386,7 +386,7 @@ TEST_F(DeviceConfigPagesTest, DeletingAnIPChannelAndRefreshSendTheQueuedCameraCh
     CDeviceConfig* pDialog = Open("NVR-C");
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     ASSERT_EQ(f.m_pDigitalView->count(), 4);
     // Changes queued as the camera dialogs leave them; the camera checks the old password.
     ConfigBlock<IPCPasswordRecord::kBytes> password{};
@@ -433,7 +433,7 @@ TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     CModalDriver driver(Answer(true));
     f.m_pDigitalView->setCurrentRow(0);
     pDialog->DeleteIPC();
@@ -458,7 +458,7 @@ TEST_F(DeviceConfigPagesTest, ASelectorWithoutACurrentItemKeepsTheStoredCode)
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::ZeroChannel, 0, zero), 0);
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_ZERO_CHANNEL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ZERO_CHANNEL));
     EXPECT_EQ(pDialog->Form().m_pcomboBox_zero_bitrate->currentIndex(), -1);
     ASSERT_TRUE(Save());
     EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
@@ -475,8 +475,8 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
     CDeviceConfigForm& f = pDialog->Form();
     const auto net = Stored<NetRecord::kBytes>(DeviceRecord::Network);
     ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:1000", DLK_ERR_NO_RIGHT, 1));
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
-    EXPECT_FALSE(pDialog->IsPageRead(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
+    EXPECT_FALSE(pDialog->IsPageRead(DEVICE_PAGE_NETWORK));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
         "The settings of this page could not be read from the device."))
         << pDialog->ReadNotice()->Text().toStdString();
@@ -484,7 +484,7 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
     EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
 
     // Another page saves: the unread one stops nothing and is not written.
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
     EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
     f.m_plineEdit_DeviceName->setText("Gate camera");
@@ -499,10 +499,10 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
     EXPECT_EQ(Stored<NetRecord::kBytes>(DeviceRecord::Network), net);
 
     // Read again: the page shows the device's record and saves it.
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     pDialog->ReadNotice()->ReadAgainButton()->click();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(pDialog->IsPageRead(PAGE_NETWORK));
+    EXPECT_TRUE(pDialog->IsPageRead(DEVICE_PAGE_NETWORK));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
     EXPECT_TRUE(f.page_Network->isEnabled());
     EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
@@ -530,8 +530,8 @@ TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnsw
     CDeviceConfig* pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
-    EXPECT_FALSE(pDialog->IsPageRead(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
+    EXPECT_FALSE(pDialog->IsPageRead(DEVICE_PAGE_CHANNELS));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
         "The settings of this page could not be read from the device."))
         << pDialog->ReadNotice()->Text().toStdString();
@@ -541,7 +541,7 @@ TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnsw
     Site().Simulator().ClearFaults("DVR-H");
     pDialog->ReadNotice()->ReadAgainButton()->click();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->IsPageRead(DEVICE_PAGE_CHANNELS));
     EXPECT_TRUE(f.page_Channels->isEnabled());
     EXPECT_TRUE(f.m_pDigitalAddBtn->isEnabled());
     EXPECT_EQ(f.m_pDigitalView->count(), 16);
@@ -554,8 +554,8 @@ TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnsw
     pDialog = OpenFor(userID);
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& g = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
-    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->IsPageRead(DEVICE_PAGE_CHANNELS));
     EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
     ASSERT_EQ(g.m_pDigitalView->count(), 2);
     EXPECT_EQ(g.m_pDigitalView->item(1)->text(), "IP Camera 03");
@@ -580,8 +580,8 @@ TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollow
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
     CDeviceConfigForm& f = pDialog->Form();
-    ASSERT_TRUE(Visit(PAGE_USER));
-    EXPECT_FALSE(pDialog->IsPageRead(PAGE_USER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_USER));
+    EXPECT_FALSE(pDialog->IsPageRead(DEVICE_PAGE_USER));
     EXPECT_FALSE(pDialog->ReadNotice()->Text().isEmpty());
     EXPECT_FALSE(f.m_pUserAddBtn->isEnabled());
     EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
@@ -593,10 +593,10 @@ TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollow
     ASSERT_NE(m_hDevice->GetUserID(), before);
     pDialog->ReadNotice()->ReadAgainButton()->click();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(pDialog->IsPageRead(PAGE_USER));
+    EXPECT_TRUE(pDialog->IsPageRead(DEVICE_PAGE_USER));
     EXPECT_TRUE(f.m_pUserAddBtn->isEnabled());
     EXPECT_EQ(pDialog->UserID(), m_hDevice->GetUserID());
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     f.m_plineEdit_DeviceName->setText("Lobby");
     ASSERT_TRUE(Save());
     EXPECT_EQ(pDialog->LastSaveReport().results.general, 0);

@@ -15,17 +15,17 @@ using namespace Vantic;
 namespace {
 
 // The form's Tab chain, page by page (the pages not listed are not in it).
-const std::map<ConfigPage, QStringList> kChain = {
-    {PAGE_STATUS,
+const std::map<DeviceConfigPage, QStringList> kChain = {
+    {DEVICE_PAGE_STATUS,
      {"m_plineEdit_DeviceType", "m_plineEdit_ChannelNumber", "m_plineEdit_HDDNumber",
       "m_plineEdit_AlarmInNumber", "m_plineEdit_AlarmOutNumber", "m_plineEdit_SerialNumber"}},
-    {PAGE_GENERAL,
+    {DEVICE_PAGE_GENERAL,
      {"m_plineEdit_DeviceName", "m_plineEdit_DeviceNumber", "m_pcomboBox_RecordReplace",
       "m_pcomboBox_MainScale", "m_pcomboBox_SubScale"}},
-    {PAGE_CHANNELS,
+    {DEVICE_PAGE_CHANNELS,
      {"m_pAnalogView", "m_pAnalogChannelBtn", "m_pDigitalView", "m_pDigitalAddBtn",
       "m_pDigitalModifyBtn", "m_pDigitalRemBtn"}},
-    {PAGE_NETWORK,
+    {DEVICE_PAGE_NETWORK,
      {"tabWidget", "m_pNetWorkModeComboBox", "m_pcomboBox_NICType", "m_pcomboBox_NICType_6",
       "m_plineEdit_IPAddress", "m_plineEdit_IPAddress_6", "m_pcheckBox_ObtainAuto",
       "m_pcheckBox_ObtainAuto_6", "m_plineEdit_Mask", "m_plineEdit_Mask_6", "m_plineEdit_Gateway",
@@ -33,27 +33,27 @@ const std::map<ConfigPage, QStringList> kChain = {
       "m_plineEdit_MTU_6", "m_plineEdit_DevicePort", "m_plineEdit_Multicast",
       "m_plineEdit_HttpPort", "m_pDefaultRouteComboBox", "m_pMainNicComboBox", "pNTPBtn",
       "pEmailBtn", "pPPOEBtn", "pDDNSBtn"}},
-    {PAGE_ALARM,
+    {DEVICE_PAGE_ALARM,
      {"m_pcomboBox_AlarmIn", "m_plineEdit_AlarmInIP", "m_plineEdit_AlarmInName",
       "m_pcomboBox_AlarmInStatus", "m_pcheckBox_AlarmInEnable", "m_pComboboxAlarmInSchedule",
       "m_ppushButton_AlarmInActionSet", "m_pcomboBox_AlarmOut", "m_plineEdit_AlarmOutIP",
       "m_pcomboBox_AlarmOutDelay", "m_pComboboxAlarmOutSchedule"}},
-    {PAGE_USER, {"m_pUserAddBtn", "m_pUserModifyBtn", "m_pUserRemoveBtn", "m_pUserTreeView"}},
-    {PAGE_HDD, {"m_pNFSBtn", "m_pHDDTreeView"}},
-    {PAGE_EXCEPTION,
+    {DEVICE_PAGE_USER, {"m_pUserAddBtn", "m_pUserModifyBtn", "m_pUserRemoveBtn", "m_pUserTreeView"}},
+    {DEVICE_PAGE_HDD, {"m_pNFSBtn", "m_pHDDTreeView"}},
+    {DEVICE_PAGE_EXCEPTION,
      {"m_pcomboBox_ExceptionType", "m_pExceptioncheckBox_Audio", "m_pExceptioncheckBox_Alarmout",
       "m_pExceptioncheckBox_Upcenter", "m_pExceptioncheckBox_Email", "m_pAnalogTreeView"}},
-    {PAGE_FILES,
+    {DEVICE_PAGE_FILES,
      {"m_pRecordFileRadio", "m_pSnapshotFileRadio", "m_pcomboBoxChannel", "m_pcomboBoxAttribute",
       "m_pFileStartDateTimeEdit", "m_pFileStopDateTimeEdit", "m_pFileSearchBtn",
       "m_pFileTableView", "m_pSnapshotChannelCmb", "m_pSnapshotTypeCmb",
       "m_pSnapshotStartDateTime", "m_pSnapshotStopDateTime", "m_pSnapshotSearchBtn",
       "m_pSnapshotFileList", "m_pFileBackupBtn"}},
-    {PAGE_LOG,
+    {DEVICE_PAGE_LOG,
      {"m_pQueryModecomboBox", "m_pMainTypecomboBox", "m_pMinorTypecomboBox",
       "m_pLogStartDateTimeEdit", "m_pLogStopDateTimeEdit", "m_pLogSearchBtn", "m_pLogTreeView"}},
-    {PAGE_HOLIDAY, {"m_pHolidayTreeView"}},
-    {PAGE_ZERO_CHANNEL,
+    {DEVICE_PAGE_HOLIDAY, {"m_pHolidayTreeView"}},
+    {DEVICE_PAGE_ZERO_CHANNEL,
      {"m_pcomboBox_zero_coding", "m_pcomboBox_zero_bitrate", "m_pcomboBox_zero_rate",
       "m_pcomboBox_zero_mode", "m_pcomboBox_zero_dwelltime", "m_ppushButton_zero_settings"}},
 };
@@ -79,7 +79,7 @@ protected:
     }
     // What Tab should reach from the list with the page shown: its chained fields Tab stops
     // at, then the bottom bar's.
-    QString Expected(ConfigPage page)
+    QString Expected(DeviceConfigPage page)
     {
         QStringList expected;
         const auto chain = kChain.find(page);
@@ -136,12 +136,12 @@ TEST_F(DeviceConfigTabOrderTest, TabGoesFromTheListThroughThePageShownToTheBotto
     ASSERT_TRUE(Activate());
     QListWidget* pList = pDialog->Form().m_pListWidget;
     // Visited from the last row up, then again in row order with every page built.
-    std::vector<ConfigPage> visits;
-    for (int row = PAGE_COUNT - 1; row >= 0; --row)
-        visits.push_back(ConfigPage(row));
-    for (int row = 0; row < PAGE_COUNT; ++row)
-        visits.push_back(ConfigPage(row));
-    for (ConfigPage page : visits) {
+    std::vector<DeviceConfigPage> visits;
+    for (int row = DEVICE_PAGE_COUNT - 1; row >= 0; --row)
+        visits.push_back(DeviceConfigPage(row));
+    for (int row = 0; row < DEVICE_PAGE_COUNT; ++row)
+        visits.push_back(DeviceConfigPage(row));
+    for (DeviceConfigPage page : visits) {
         if (pList->item(page)->isHidden())
             continue;
         ASSERT_TRUE(Visit(page)) << page;
@@ -163,7 +163,7 @@ TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeaves
     for (int row = 0; row < pList->count(); ++row)
         (pList->item(row)->isHidden() ? hidden : shown).push_back(row);
     // The recorder offers no ATM page nor the resource usage.
-    ASSERT_TRUE(pList->item(PAGE_ATM)->isHidden());
+    ASSERT_TRUE(pList->item(DEVICE_PAGE_ATM)->isHidden());
     ASSERT_FALSE(hidden.empty());
     const int atmReads = Calls("DVR-H", "get:65540") + Calls("DVR-H", "get:65541");
     pList->setFocus();
@@ -175,13 +175,13 @@ TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeaves
     QTest::keyClick(pList, Qt::Key_End);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(current(), shown.back());
-    for (int step = 0; step < PAGE_COUNT; ++step) {
+    for (int step = 0; step < DEVICE_PAGE_COUNT; ++step) {
         QTest::keyClick(pList, Qt::Key_Up);
         ASSERT_TRUE(WaitIdle());
         EXPECT_TRUE(shownRow(current())) << current();
     }
     EXPECT_EQ(current(), shown.front());
-    for (int step = 0; step < PAGE_COUNT; ++step) {
+    for (int step = 0; step < DEVICE_PAGE_COUNT; ++step) {
         QTest::keyClick(pList, Qt::Key_Down);
         ASSERT_TRUE(WaitIdle());
         EXPECT_TRUE(shownRow(current())) << current();
@@ -193,8 +193,8 @@ TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeaves
         EXPECT_TRUE(shownRow(current())) << key << " " << current();
     }
     // The wheel over the list, a notch at a time, both ways.
-    for (int notch = 0; notch < 2 * PAGE_COUNT; ++notch) {
-        const int delta = notch < PAGE_COUNT ? -120 : 120;
+    for (int notch = 0; notch < 2 * DEVICE_PAGE_COUNT; ++notch) {
+        const int delta = notch < DEVICE_PAGE_COUNT ? -120 : 120;
         const QPointF at(pList->viewport()->rect().center());
         QWheelEvent wheel(at, pList->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -204,13 +204,13 @@ TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeaves
     }
     // A hidden page built when first shown was never shown.
     for (int row : hidden) {
-        if (row != PAGE_RESOURCE && row != PAGE_OTHER && row != PAGE_HOLIDAY)
-            EXPECT_FALSE(pDialog->IsPageBuilt(ConfigPage(row))) << row;
+        if (row != DEVICE_PAGE_RESOURCE && row != DEVICE_PAGE_OTHER && row != DEVICE_PAGE_HOLIDAY)
+            EXPECT_FALSE(pDialog->IsPageBuilt(DeviceConfigPage(row))) << row;
     }
     EXPECT_EQ(Calls("DVR-H", "get:65540") + Calls("DVR-H", "get:65541"), atmReads);
 
     // A change on a page shown, saved: nothing goes to the pages never shown.
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Form().m_plineEdit_DeviceName->setText("Keyboard recorder");
     const int atmWrites = Calls("DVR-H", "set:65540");
     ASSERT_TRUE(Save());

@@ -21,7 +21,7 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     const auto notices = CollectNotices();
@@ -45,7 +45,7 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby");
-    EXPECT_TRUE(pDialog->IsPageRead(PAGE_GENERAL));
+    EXPECT_TRUE(pDialog->IsPageRead(DEVICE_PAGE_GENERAL));
     EXPECT_EQ(f.m_plineEdit_DeviceName->text(), "Lobby");
     CModalDriver questions;
     QPointer<CDeviceConfig> open(pDialog);
@@ -60,7 +60,7 @@ TEST_F(DeviceConfigUnansweredTest, ASaveTheLibraryGivesUpOnSaysTheDeviceDidNotAn
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Form().m_plineEdit_DeviceName->setText("Lobby");
     const auto notices = CollectNotices();
     Site().Simulator().SetStalled("DVR-H", true);
@@ -80,7 +80,7 @@ TEST_F(DeviceConfigUnansweredTest, AnUnansweredResetOrRebootMayStillHappen)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Calls().SetTimeoutMs(500);
     struct Case
     {
@@ -123,8 +123,8 @@ TEST_F(DeviceConfigUnansweredTest, AReadThatEndsUnansweredSaysWhy)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& f = pDialog->Form();
     pDialog->Calls().SetTimeoutMs(300);
     const auto notices = CollectNotices();
@@ -179,7 +179,7 @@ TEST_F(DeviceConfigUnansweredTest, TheWifiDialogsReadThatEndsUnansweredSaysWhy)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     pDialog->Calls().SetTimeoutMs(300);
     const auto notices = CollectNotices();
     Site().Simulator().SetStalled("IPC-E", true);

@@ -47,7 +47,7 @@ TEST_F(DeviceConfigUpkeepTest, RecordFilesArriveInBatchesOfFiftyAndOnePlays)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_FILES));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_FILES));
     CDeviceConfigForm& f = pDialog->Form();
     // Camera 01, the whole of yesterday: a file every twelve minutes.
     f.m_pcomboBoxChannel->setCurrentIndex(0);
@@ -82,7 +82,7 @@ TEST_F(DeviceConfigUpkeepTest, ARecordFileSearchThatNeverEndsIsGivenUp)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_FILES));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_FILES));
     CDeviceConfigForm& f = pDialog->Form();
     pDialog->FileSearchThread()->SetSearchingLimitMs(300);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
@@ -104,7 +104,7 @@ TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_LOG));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_LOG));
     CDeviceConfigForm& f = pDialog->Form();
     const QDateTime now = QDateTime::currentDateTime();
     f.m_pLogStartDateTimeEdit->setDateTime(now.addDays(-1));
@@ -152,8 +152,8 @@ TEST_F(DeviceConfigUpkeepTest, TheDiskAndLogTablesShowTheirHeadersWhole)
     ASSERT_TRUE(sheet.Loaded());
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
-    ASSERT_TRUE(Visit(PAGE_LOG));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_LOG));
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ((ClippedHeaders(f.m_pHDDTreeView) + ClippedHeaders(f.m_pLogTreeView)).join(", "), "");
 }
@@ -164,7 +164,7 @@ TEST_F(DeviceConfigUpkeepTest, ADeviceLogSearchThatNeverEndsFails)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_LOG));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_LOG));
     pDialog->LogSearchThread()->SetSearchingLimitMs(300);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
     HideNotices();
@@ -182,7 +182,7 @@ TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& f = pDialog->Form();
     CTableView* table = f.m_pHDDTreeView;
     ASSERT_EQ(table->RowCount(), 2);
@@ -223,7 +223,7 @@ TEST_F(DeviceConfigUpkeepTest, CancelOfATwoDiskFormatLeavesTheSecondDiskUntouche
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CTableView* table = pDialog->Form().m_pHDDTreeView;
     table->SetItemCheckState(0, 0, true);
     table->SetItemCheckState(1, 0, true);
@@ -251,7 +251,7 @@ TEST_F(DeviceConfigUpkeepTest, UpgradeRefusesAForeignFileAndInstallsItsOwn)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_OTHER));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_OTHER));
     CDeviceConfigForm& f = pDialog->Form();
     QTemporaryDir folder;
     const auto writeFile = [&folder](const QString& name, const QByteArray& bytes) {
@@ -395,7 +395,7 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Form().m_plineEdit_DeviceName->setText("Stalled");
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", true));
     const int eventsBefore = m_pEvents->rowCount();
@@ -434,7 +434,7 @@ TEST_F(DeviceConfigUpkeepTest, ASaveAfterACancelledOneWaitsForItAndLandsLast)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     const int writes = Calls("IPC-E", "set:1101");
     const int held = Calls("IPC-E", "held:set:1101");
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", true));

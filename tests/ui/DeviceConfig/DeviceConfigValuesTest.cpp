@@ -740,7 +740,7 @@ TEST(DeviceConfigValues, TheCheckNamesTheFirstFieldOutOfRange)
     tagConfigValueTexts texts = valid();
     texts.network.devicePort = "80";
     const tagConfigCheck check = CDeviceConfigLogic::CheckValues(texts);
-    EXPECT_EQ(check.page, PAGE_NETWORK);
+    EXPECT_EQ(check.page, DEVICE_PAGE_NETWORK);
     EXPECT_EQ(check.message, "Device port range is 2000-65535.");
 }
 

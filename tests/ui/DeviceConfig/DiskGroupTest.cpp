@@ -100,7 +100,7 @@ protected:
     CDeviceConfigForm& OpenDiskPage(int userID, int storageMode)
     {
         EXPECT_NE(OpenFor(userID), nullptr);
-        EXPECT_TRUE(Visit(PAGE_HDD));
+        EXPECT_TRUE(Visit(DEVICE_PAGE_HDD));
         CDeviceConfigForm& page = m_pDialog->Form();
         page.m_pcomboBox_StorageMode->setCurrentIndex(
             page.m_pcomboBox_StorageMode->findData(storageMode));

@@ -111,7 +111,7 @@ TEST_F(DiskQuotaCfgTest, QuotasEditedFromTheDiskPageFitTheDisksAndOnlyEditedChan
     const QuotaRecord seeded = QuotaOf(1500, 0);
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::DiskQuota, 3, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(1));
     ASSERT_TRUE(page.m_pQuotaBtn->isEnabled());
@@ -161,7 +161,7 @@ TEST_F(DiskQuotaCfgTest, QuotasEditedFromTheDiskPageFitTheDisksAndOnlyEditedChan
 TEST_F(DiskQuotaCfgTest, ACancelledQuotaEditLeavesTheWorkingCopy)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(1));
     const int writesBefore = Calls("DVR-H", "set:1279");

@@ -96,7 +96,7 @@ TEST_F(DrawFrameTest, SharesMovedInTheDialogAreWrittenWithThePage)
     const CDrawFrameEdit::Record seeded = Shares(30, 60, 10);
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::DrawFrame, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pcomboBox_StorageMode->setCurrentIndex(page.m_pcomboBox_StorageMode->findData(2));
     ASSERT_TRUE(page.m_pDrawFrameBtn->isEnabled());

@@ -165,7 +165,7 @@ protected:
     // The holiday page shown and read; its table.
     CTableView* HolidayPage()
     {
-        if (Open("DVR-H") == nullptr || !Visit(PAGE_HOLIDAY))
+        if (Open("DVR-H") == nullptr || !Visit(DEVICE_PAGE_HOLIDAY))
             return nullptr;
         return m_pDialog->Form().m_pHolidayTreeView;
     }
@@ -245,7 +245,7 @@ TEST_F(HolidayConfigTest, AnEditFromThePageRefusesAtItsFieldsAndReachesTheDevice
     const int userID = m_hDevice->GetUserID();
     m_pDialog.reset();
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HOLIDAY));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HOLIDAY));
     EXPECT_EQ(Cell(m_pDialog->Form().m_pHolidayTreeView, 4, 1), "Founders Day");
     EXPECT_EQ(Cell(m_pDialog->Form().m_pHolidayTreeView, 4, 2), "Open");
 }

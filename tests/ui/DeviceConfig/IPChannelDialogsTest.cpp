@@ -331,8 +331,8 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
     // The Files page was visited first: its channel lists take the new channel too.
-    ASSERT_TRUE(Visit(PAGE_FILES));
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_FILES));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pDigitalAddBtn->isEnabled());
     const int rows = page.m_pDigitalView->count();
@@ -403,7 +403,7 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
 TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndConfirmWaitsForIt)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("NVR-C", "get:6124", true));
     // IP Camera 01 is channel 33, the one that chooses its network card.
     tagIPCParameterInput input;
@@ -458,7 +458,7 @@ TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndCo
 TEST_F(IPChannelDialogsTest, CameraAddressAndPasswordChangesReachTheCameraAtOnce)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     CDeviceConfigForm& page = m_pDialog->Form();
     page.m_pDigitalView->setCurrentRow(0);
     ASSERT_TRUE(page.m_pIPCNetCfgBtn->isEnabled());
@@ -510,7 +510,7 @@ TEST_F(IPChannelDialogsTest, CameraAddressAndPasswordChangesReachTheCameraAtOnce
 TEST_F(IPChannelDialogsTest, CustomProtocolsEditedFromThePageAreWrittenOnSave)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
-    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_CHANNELS));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pProManageBtn->isEnabled());
     const auto before = Stored<CustomProtocol::kBytes>(DeviceRecord::CustomProtocols);

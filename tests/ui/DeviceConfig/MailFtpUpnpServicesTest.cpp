@@ -35,7 +35,7 @@ protected:
     CDeviceConfig* OpenNetwork()
     {
         CDeviceConfig* pDialog = Open("DVR-H");
-        if (pDialog == nullptr || !Visit(PAGE_NETWORK))
+        if (pDialog == nullptr || !Visit(DEVICE_PAGE_NETWORK))
             return nullptr;
         return pDialog;
     }
@@ -90,7 +90,7 @@ TEST_F(MailFtpUpnpServicesTest, EmailEditedInItsDialogReachesTheDevice)
     // Reopened, the dialog shows what the device keeps.
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     ASSERT_TRUE(RunDialog<CEmailSettings>(pAgain->Form().pEmailBtn, [](CEmailSettings& dialog) {
         EXPECT_EQ(dialog.Form().m_plineEdit_SMTP->text(), "mail.lobby.example");
         dialog.CancelButton()->click();
@@ -247,7 +247,7 @@ TEST_F(MailFtpUpnpServicesTest, RecordsTheDeviceRefusedOrNeverGaveSaySoInsteadOf
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:224", DLK_ERR_NO_RIGHT, -1));
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     const auto notices = CollectNotices();
     CDeviceConfigForm& f = pDialog->Form();
     EXPECT_FALSE(RunDialog<CEmailSettings>(
@@ -318,7 +318,7 @@ TEST_F(MailFtpUpnpServicesTest, UpnpShowsTheDevicesMappingsAndSavesItsPorts)
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:6111", DLK_ERR_NOT_SUPPORTED, -1));
     CDeviceConfig* pRefused = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pRefused, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CModalDriver boxes;
     pRefused->Form().m_pUPnPBtn->click();
     EXPECT_TRUE(WaitUntil([&] { return !boxes.m_texts.isEmpty(); }, 5000));
@@ -381,7 +381,7 @@ TEST_F(MailFtpUpnpServicesTest, PppoeOfAOnePortDeviceTravelsInItsNetworkRecord)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_FALSE(IsMultiInterfaceDevice(pDialog->Data()));
     ASSERT_TRUE(f.pPPOEBtn->isEnabled());

@@ -127,7 +127,7 @@ TEST_F(NFSSettingsTest, ARefusalKeepsTheDialogOpenAndAnAcceptedEditIsWrittenWith
     const CNFSEdit::Table seeded = Disks({{"10.0.0.5", "/nas"}});
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::NetDisks, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pNFSBtn->isEnabled());
 

@@ -43,7 +43,7 @@ TEST_F(NetworkServicesTest, NtpEditedInItsDialogReachesTheDeviceAndIsReadBack)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.pNTPBtn->isEnabled());
     const auto before = Stored<NtpRecord::kBytes>(DeviceRecord::NTP);
@@ -88,7 +88,7 @@ TEST_F(NetworkServicesTest, NtpEditedInItsDialogReachesTheDeviceAndIsReadBack)
     // A new dialog reads what the device keeps.
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     ASSERT_TRUE(RunDialog<CNTPSettings>(pAgain->Form().pNTPBtn, [](CNTPSettings& dialog) {
         EXPECT_EQ(dialog.Form().m_plineEdit_Server->text(), "ntp.lobby.local");
         EXPECT_EQ(dialog.Form().m_pcomboBox_Zone->currentText(), "(GMT-03:30) Newfoundland");
@@ -102,7 +102,7 @@ TEST_F(NetworkServicesTest, NtpRefusedByTheDeviceSaysSoInsteadOfOpening)
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:224", DLK_ERR_NOT_SUPPORTED, -1));
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     const auto notices = CollectNotices();
     EXPECT_FALSE(RunDialog<CNTPSettings>(
         pDialog->Form().pNTPBtn, [](CNTPSettings& dialog) { dialog.CancelButton()->click(); }, 500));
@@ -114,7 +114,7 @@ TEST_F(NetworkServicesTest, AStalledDeviceDoesNotHoldTheNtpDialog)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     // The dialog edits the copy read with the page: the device is not asked again.
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-H", true));
     bool accepted = false;
@@ -135,7 +135,7 @@ TEST_F(NetworkServicesTest, DdnsShowsTheDevicesStateAndSavesTheChosenServiceOnly
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     QAbstractButton* pButton = pDialog->Form().pDDNSBtn;
     ASSERT_TRUE(pButton->isEnabled());
     const auto before = Stored<DdnsRecord::kBytes>(DeviceRecord::DDNS);
@@ -180,7 +180,7 @@ TEST_F(NetworkServicesTest, DdnsShowsTheDevicesStateAndSavesTheChosenServiceOnly
     // Reopened, the dialog shows what the device keeps.
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     ASSERT_TRUE(RunDialog<CDDNSSettings>(pAgain->Form().pDDNSBtn, [](CDDNSSettings& dialog) {
         EXPECT_EQ(dialog.Form().m_pcomboBox_Protocol->currentText(), "Dyndns");
         EXPECT_EQ(dialog.Form().m_plineEdit_UserName->text(), "lobby-dvr");
@@ -193,7 +193,7 @@ TEST_F(NetworkServicesTest, AStalledDeviceKeepsTheDdnsStatusWindowPainting)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     bool checked = false;
     ASSERT_TRUE(RunDialog<CDDNSSettings>(pDialog->Form().pDDNSBtn, [&](CDDNSSettings& dialog) {
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "get:1010", true));

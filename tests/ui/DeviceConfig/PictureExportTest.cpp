@@ -171,7 +171,7 @@ TEST_F(PictureExportTest, ThePicturePageExportsIntoItsOwnChannelsFolder)
 {
     CDeviceConfig* pDialog = OpenFor(m_userID);
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_FILES));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_FILES));
     CDeviceConfigForm& f = pDialog->Form();
     f.m_pSnapshotFileRadio->click();
     // The record page looks at the second camera, the picture page at the first.

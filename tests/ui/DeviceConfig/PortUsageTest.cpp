@@ -50,7 +50,7 @@ TEST_F(PortUsageTest, PortJobsSetFromTheDiskPageReachTheDeviceOnSave)
     seeded[6] = 5;
     ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::PortUsage, 0, seeded), 0);
     ASSERT_NE(OpenFor(userID), nullptr);
-    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
     CDeviceConfigForm& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pSATASASConfigBtn->isVisibleTo(m_pDialog.get()));
 

@@ -52,7 +52,7 @@ protected:
     void RunDialog(const std::function<void(CRemoteControlSet*)>& scenario, QStringList* boxes)
     {
         ASSERT_NE(Open("IPC-E"), nullptr);
-        ASSERT_TRUE(Visit(PAGE_OTHER));
+        ASSERT_TRUE(Visit(DEVICE_PAGE_OTHER));
         QAbstractButton* button = m_pDialog->Form().m_pBtnSet;
         ASSERT_TRUE(button->isVisibleTo(m_pDialog.get()));
         ASSERT_TRUE(button->isEnabled());

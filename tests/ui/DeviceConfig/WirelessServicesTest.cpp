@@ -38,7 +38,7 @@ TEST_F(WirelessServicesTest, DstEditedInItsDialogReachesTheDeviceAndIsReadBack)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pBtnDST->isVisible());
     ASSERT_TRUE(f.m_pBtnDST->isEnabled());
@@ -67,7 +67,7 @@ TEST_F(WirelessServicesTest, DstEditedInItsDialogReachesTheDeviceAndIsReadBack)
 
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     ASSERT_TRUE(RunDialog<CDSTSettings>(pAgain->Form().m_pBtnDST, [](CDSTSettings& dialog) {
         EXPECT_EQ(dialog.Form().m_pComboBoxDSTBias->currentText(), "30m");
         EXPECT_EQ(dialog.Form().m_pspinBoxEndHour->value(), 3);
@@ -81,7 +81,7 @@ TEST_F(WirelessServicesTest, DstRefusedByTheDeviceHidesItsRow)
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:128", DLK_ERR_NOT_SUPPORTED, -1));
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     EXPECT_FALSE(pDialog->Form().m_pBtnDST->isVisible());
     EXPECT_FALSE(pDialog->Form().m_pLabel_DST->isVisible());
     const int writes = Calls("DVR-H", "set:129");
@@ -93,7 +93,7 @@ TEST_F(WirelessServicesTest, WifiPicksASeenNetworkAndSavesWhatWasEdited)
 {
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pWifiBtn->isVisible());
     ASSERT_TRUE(f.m_pWifiBtn->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(WirelessServicesTest, WifiUploadsRunBesideTheOpenDialogAndHoldItsClosing)
 
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     const auto notices = CollectNotices();
     ASSERT_TRUE(RunDialog<CWifiSettings>(pDialog->Form().m_pWifiBtn, [&](CWifiSettings& dialog) {
         Ui_DlgWifiSettings& g = dialog.Form();
@@ -211,7 +211,7 @@ TEST_F(WirelessServicesTest, WifiWritesTheDeviceNeverAnswersEndAtTheTimeOutAndMa
     }
     CDeviceConfig* pDialog = Open("IPC-E");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     const auto notices = CollectNotices();
     ASSERT_TRUE(RunDialog<CWifiSettings>(pDialog->Form().m_pWifiBtn, [&](CWifiSettings& dialog) {
         Ui_DlgWifiSettings& g = dialog.Form();
@@ -265,7 +265,7 @@ TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeaves
     ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:307", DLK_ERR_NOT_SUPPORTED, -1));
     CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     const auto notices = CollectNotices();
     EXPECT_FALSE(RunDialog<CWifiSettings>(
         pDialog->Form().m_pWifiBtn, [](CWifiSettings& dialog) { dialog.CancelButton()->click(); }, 500));
@@ -274,7 +274,7 @@ TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeaves
 
     CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pAgain, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     // Opening reads the PIN; the device stalls on it and the window keeps painting.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "get:3221", true));
     CEventLoopGapProbe probe;
@@ -299,7 +299,7 @@ TEST_F(WirelessServicesTest, SnmpRefusesAtItsFieldThenSavesOnlyWhatWasEdited)
     namespace S = SnmpRecord;
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
     CDeviceConfigForm& f = pDialog->Form();
     ASSERT_TRUE(f.m_pSnmpBtn->isVisible());
     ASSERT_TRUE(f.m_pSnmpBtn->isEnabled());
@@ -380,7 +380,7 @@ TEST_F(WirelessServicesTest, ARecordTheDeviceDidNotGiveOpensNoDialog)
         ASSERT_TRUE(Site().Simulator().SetFault(c.device, c.read, DLK_ERR_NO_RIGHT, -1));
         CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
         ASSERT_NE(pDialog, nullptr) << c.read;
-        ASSERT_TRUE(Visit(PAGE_NETWORK));
+        ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
         const auto notices = CollectNotices();
         QAbstractButton* pButton = pDialog->Form().*c.button;
         ASSERT_TRUE(pButton->isVisible()) << c.read;

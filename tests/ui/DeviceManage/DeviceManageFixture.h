@@ -118,7 +118,7 @@ protected:
         }
         CModalDriver notices;
         if (!newName.isEmpty()) {
-            pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(Vantic::PAGE_GENERAL);
+            pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(Vantic::DEVICE_PAGE_GENERAL);
             if (!WaitUntil(ready, 30000))
                 return false;
             pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName")->setText(newName);

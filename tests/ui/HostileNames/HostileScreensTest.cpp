@@ -89,12 +89,12 @@ TEST_F(HostileScreensTest, TheRemoteConfigurationShowsTheDevicesTextAsItIs)
         ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy(); }, 20000)) << page;
     }
 
-    pPages->setCurrentRow(PAGE_HOLIDAY);
+    pPages->setCurrentRow(DEVICE_PAGE_HOLIDAY);
     auto* pHolidays = pDialog->findChild<QAbstractItemView*>("m_pHolidayTreeView");
     ASSERT_NE(pHolidays, nullptr);
     EXPECT_EQ(CellText(pHolidays->model(), 0, 1), kHolidayName);
 
-    pPages->setCurrentRow(PAGE_LOG);
+    pPages->setCurrentRow(DEVICE_PAGE_LOG);
     auto* pLog = pDialog->findChild<QAbstractItemView*>("m_pLogTreeView");
     ASSERT_NE(pLog, nullptr);
     pDialog->QueryRemoteLog();

@@ -474,7 +474,7 @@ TEST_F(TvwallDecodingTest, TheWallsCallsToADecoderWaitForWorkAnotherScreenLeftWi
         ASSERT_NE(pRecords, nullptr);
         CDecoderConfig other(m_ui);
         other.ShowDeviceInfo(m_decoders[0]->GetUserID(), *pRecords);
-        other.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        other.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_GENERAL);
         ASSERT_TRUE(VanticTest::WaitUntil([&] { return !other.IsBusy(); }, 20000));
         other.Form().m_plineEdit_DeviceName->setText(QStringLiteral("Wall %1").arg(c.name));
         const int held = Calls("DEC-A", "held:set:1101");
