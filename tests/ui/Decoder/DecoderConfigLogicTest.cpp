@@ -24,8 +24,8 @@ Logic::Records Answered(Logic::Records records)
 }
 
 // A page's read as the dialog runs it: started, then answered with error (0: answered).
-void ReadPage(Logic& logic, Logic::Page page, const Logic::Records& records,
-              std::uint32_t error = 0)
+void VisitPage(Logic& logic, Logic::Page page, const Logic::Records& records,
+               std::uint32_t error = 0)
 {
     logic.StartPageRead(page);
     logic.AdoptPage(page, records, error);
@@ -53,7 +53,7 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     records.users.valid = true;
     Logic::Data data;
     Logic logic(data);
-    ReadPage(logic, Logic::DECODER_PAGE_USER, Answered(records));
+    VisitPage(logic, Logic::DECODER_PAGE_USER, Answered(records));
     struct Case {
         const char* login;
         bool administrator;
@@ -132,7 +132,7 @@ Logic::Data Loaded(const Logic::Records& source, std::initializer_list<Logic::Pa
     Logic logic(data);
     logic.AdoptOpening(answered);
     for (Logic::Page page : pages)
-        ReadPage(logic, page, answered);
+        VisitPage(logic, page, answered);
     return data;
 }
 

@@ -36,7 +36,7 @@ class DeviceConfigLogicTest : public CDeviceConfigTest
 {
 protected:
     // The recorder's data as the dialog holds it after visiting the given page.
-    std::unique_ptr<tagDeviceConfigData> ReadPage(int userID, void (*read)(int, tagDeviceConfigData&))
+    std::unique_ptr<tagDeviceConfigData> VisitPage(int userID, void (*read)(int, tagDeviceConfigData&))
     {
         auto pData = std::make_unique<tagDeviceConfigData>(Types());
         EXPECT_EQ(CDeviceConfigReader::ReadOpening(userID, *pData), 0);
@@ -55,7 +55,7 @@ TEST_F(DeviceConfigLogicTest, QuotasAreWrittenEntryByEntryAndARefusalIsRetried)
 {
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
-    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadHDD);
+    auto pData = VisitPage(userID, &CDeviceConfigReader::ReadHDD);
     ASSERT_TRUE(CDeviceConfigReader::HasDiskQuota(*pData));
     // Camera 2 and the second IP camera (channel 34).
     for (int slot : {1, 33}) {
@@ -118,7 +118,7 @@ TEST_F(DeviceConfigLogicTest, AFailedDiskRereadKeepsTheUnsavedEdit)
 {
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
-    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadHDD);
+    auto pData = VisitPage(userID, &CDeviceConfigReader::ReadHDD);
     ASSERT_TRUE(pData->disks.valid);
     const ConfigBlock<DiskTable::kBytes> asRead = pData->disks.read;
     const std::uint8_t attribute = U8(pData->disks.W(), DiskTable::Entry(0) + DiskTable::kAttribute);
@@ -139,7 +139,7 @@ TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortReco
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1000", DLK_ERR_NO_RIGHT, -1));
-    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadNetwork);
+    auto pData = VisitPage(userID, &CDeviceConfigReader::ReadNetwork);
     CDeviceConfigReader::ReadGeneral(userID, *pData);
     ASSERT_FALSE(pData->net.valid);
     ASSERT_TRUE(pData->multiNet.valid);
