@@ -146,7 +146,7 @@ TEST_F(DeviceConfigTabOrderTest, TabGoesFromTheListThroughThePageShownToTheBotto
             continue;
         ASSERT_TRUE(Visit(page)) << page;
         ASSERT_EQ(pDialog->Form().m_pStackedWidget->currentIndex(), int(page));
-        EXPECT_EQ(TabWalk(), Expected(page)) << "page " << page;
+        EXPECT_EQ(TabWalk().toStdString(), Expected(page).toStdString()) << "page " << page;
     }
 }
 
