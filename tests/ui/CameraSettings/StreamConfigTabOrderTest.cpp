@@ -117,7 +117,7 @@ TEST_F(StreamConfigTabOrderTest, TabGoesFromEachButtonThroughItsTabToTheNext)
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     // The chooser leads to the first button.
-    EXPECT_EQ(TabWalk(page, kChooser, "btnPicture"), "btnPicture");
+    EXPECT_EQ(TabWalk(page, kChooser, "btnPicture").toStdString(), "btnPicture");
     for (int round = 0; round < 2; ++round) {
         for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
             auto* pButton = qobject_cast<QToolButton*>(Named(page, kTabs[tab].first));
@@ -143,7 +143,8 @@ TEST_F(StreamConfigTabOrderTest, TabGoesFromEachButtonThroughItsTabToTheNext)
                     break;
                 }
             }
-            EXPECT_EQ(TabWalk(page, kTabs[tab].first, expected.last()), expected.join(", "))
+            EXPECT_EQ(TabWalk(page, kTabs[tab].first, expected.last()).toStdString(),
+                      expected.join(", ").toStdString())
                 << qPrintable(kTabs[tab].first);
         }
     }

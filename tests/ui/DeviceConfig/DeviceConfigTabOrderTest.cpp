@@ -146,7 +146,7 @@ TEST_F(DeviceConfigTabOrderTest, TabGoesFromTheListThroughThePageShownToTheBotto
             continue;
         ASSERT_TRUE(Visit(page)) << page;
         ASSERT_EQ(pDialog->Form().m_pStackedWidget->currentIndex(), int(page));
-        EXPECT_EQ(TabWalk(), Expected(page)) << "page " << page;
+        EXPECT_EQ(TabWalk().toStdString(), Expected(page).toStdString()) << "page " << page;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(DeviceConfigTabOrderTest, KeysAndWheelReachOnlyThePagesShownAndSaveLeaves
     std::vector<int> shown;
     for (int row = 0; row < pList->count(); ++row)
         (pList->item(row)->isHidden() ? hidden : shown).push_back(row);
-    // The recorder offers no ATM page nor the resource usage.
+    // The recorder offers no ATM page.
     ASSERT_TRUE(pList->item(DEVICE_PAGE_ATM)->isHidden());
     ASSERT_FALSE(hidden.empty());
     const int atmReads = Calls("DVR-H", "get:65540") + Calls("DVR-H", "get:65541");
