@@ -355,7 +355,7 @@ TEST(DecoderConfigLogic, StatusGeneralAndSerialValuesComeFromTheirFields)
     SetU8(p, DeviceParams::kAlarmInCount, 3);
     SetU8(p, DeviceParams::kAlarmOutCount, 5);
     SetU8(p, DeviceParams::kAnalogCount, 6);
-    SetText(p, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes, "DS-D6000");
+    SetText(p, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes, "VD-6000");
     std::uint8_t* serial = records.rs232.W() + RS232Record::Port(0);
     SetU32(serial, RS232Record::kBaud, 7);
     SetU8(serial, RS232Record::kDataBits, 3);
@@ -369,7 +369,7 @@ TEST(DecoderConfigLogic, StatusGeneralAndSerialValuesComeFromTheirFields)
     EXPECT_EQ(logic.DeviceType(), 702);
     EXPECT_EQ(logic.AnalogCount(), 6);
     const Logic::StatusTexts status = logic.Status();
-    EXPECT_EQ(status.deviceType, "DS-D6000");
+    EXPECT_EQ(status.deviceType, "VD-6000");
     EXPECT_EQ(status.channels, "6");
     EXPECT_EQ(status.alarmInputs, "3");
     EXPECT_EQ(status.alarmOutputs, "5");

@@ -65,8 +65,8 @@ protected:
         // The plug-in's own decoders, in its table of the resource database.
         ASSERT_TRUE(GetResourceSysDatabase()->Exec(
             "INSERT INTO TInfo_HubDecoder (Name, Address, Port, Identifier, VGAOutputNum, "
-            "IsGuard) VALUES ('Hall''s wall', '10.0.0.9', 8000, 'DS-6401', 4, 0), "
-            "('Lobby', '10.0.0.10', 8001, 'DS-6402', 2, 1);"));
+            "IsGuard) VALUES ('Hall''s wall', '10.0.0.9', 8000, 'VD-6401', 4, 0), "
+            "('Lobby', '10.0.0.10', 8001, 'VD-6402', 2, 1);"));
         m_pPlugin->Init();
     }
     void TearDown() override
@@ -95,7 +95,7 @@ protected:
 TEST_F(ScreenhubBridgeTest, DecodersComeFromThePluginsTable)
 {
     tagDecoderData decoder;
-    ASSERT_TRUE(m_pPlugin->FindDecoderBySN("DS-6402", decoder));
+    ASSERT_TRUE(m_pPlugin->FindDecoderBySN("VD-6402", decoder));
     EXPECT_STREQ(decoder.Name, "Lobby");
     EXPECT_EQ(decoder.Port, 8001);
     EXPECT_EQ(decoder.VGAOutputNum, 2);
@@ -103,11 +103,11 @@ TEST_F(ScreenhubBridgeTest, DecodersComeFromThePluginsTable)
 
     tagDecoderData byKey;
     ASSERT_TRUE(m_pPlugin->FindDecoderByLsh(lobbyLSH, byKey));
-    EXPECT_STREQ(byKey.Identifier, "DS-6402");
+    EXPECT_STREQ(byKey.Identifier, "VD-6402");
 
     // Misses leave the record as it was.
     tagDecoderData untouched;
-    for (const std::string& serial : {std::string("DS-9999"), std::string()})
+    for (const std::string& serial : {std::string("VD-9999"), std::string()})
         EXPECT_FALSE(m_pPlugin->FindDecoderBySN(serial, untouched)) << serial;
     EXPECT_FALSE(m_pPlugin->FindDecoderByLsh(lobbyLSH + 100, untouched));
     EXPECT_EQ(untouched.LSH, -1);
@@ -134,7 +134,7 @@ TEST_F(ScreenhubBridgeTest, ADatabaseWithoutThePluginsTableFindsNoDecoders)
 {
     ASSERT_TRUE(GetResourceSysDatabase()->Exec("DROP TABLE TInfo_HubDecoder;"));
     tagDecoderData decoder;
-    EXPECT_FALSE(m_pPlugin->FindDecoderBySN("DS-6401", decoder));
+    EXPECT_FALSE(m_pPlugin->FindDecoderBySN("VD-6401", decoder));
     EXPECT_FALSE(m_pPlugin->FindDecoderByLsh(1, decoder));
     std::vector<tagDecoderData> decoders;
     m_pPlugin->GetAllDecoders(decoders);

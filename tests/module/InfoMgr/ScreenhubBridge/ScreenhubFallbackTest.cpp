@@ -67,7 +67,7 @@ TEST_F(ScreenhubFallbackTest, EveryCallAnswersItsFixedValue)
 
     tagDecoderData decoder;
     decoder.LSH = 42;
-    EXPECT_FALSE(m_pPlugin->FindDecoderBySN("DS-1", decoder));
+    EXPECT_FALSE(m_pPlugin->FindDecoderBySN("VD-1", decoder));
     EXPECT_FALSE(m_pPlugin->FindDecoderByLsh(1, decoder));
     EXPECT_EQ(decoder.LSH, 42);
 
