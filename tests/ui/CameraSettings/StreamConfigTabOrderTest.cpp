@@ -3,10 +3,10 @@
 // chain, whether the tab was built with the page or when first shown.
 #include "StreamConfigFixture.h"
 
+#include "support/TabWalk.h"
+
 #include "ui/Public/ComboBox/GroupComboBox.h"
 
-#include <QApplication>
-#include <QRadioButton>
 #include <QTest>
 
 #include <utility>
@@ -63,16 +63,6 @@ const QStringList kTail = {"btnPrivacy",           "btnHostDevice", "m_pSlider_S
                            "m_pbtnDeleteAll"};
 const QString kChooser = QStringLiteral("m_pGroupStreamCmb");
 
-bool TabReaches(const QWidget* pWidget)
-{
-    if (const auto* pRadio = qobject_cast<const QRadioButton*>(pWidget)) {
-        if (pRadio->autoExclusive() && !pRadio->isChecked())
-            return false;
-    }
-    return pWidget != nullptr && pWidget->isVisible() && pWidget->isEnabled()
-           && (pWidget->focusPolicy() & Qt::TabFocus);
-}
-
 class StreamConfigTabOrderTest : public StreamConfigTest
 {
 protected:
@@ -88,20 +78,7 @@ protected:
         chained << kChooser;
         for (const auto& [button, fields] : kTabs)
             chained << button << fields;
-        Named(page, from)->setFocus();
-        QStringList walk;
-        for (int step = 0; step < 80 && walk.value(walk.size() - 1) != stop; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            for (QWidget* pFocus = QApplication::focusWidget(); pFocus != nullptr;
-                 pFocus = pFocus->parentWidget()) {
-                if (!chained.contains(pFocus->objectName()))
-                    continue;
-                if (walk.isEmpty() || walk.last() != pFocus->objectName())
-                    walk << pFocus->objectName();
-                break;
-            }
-        }
-        return walk.join(", ");
+        return VanticTest::TabWalk(Named(page, from), chained, stop);
     }
 };
 

@@ -4,7 +4,8 @@
 // offers, and a page never shown is never saved.
 #include "DeviceConfigFixture.h"
 
-#include <QRadioButton>
+#include "support/TabWalk.h"
+
 #include <QWheelEvent>
 
 #include <map>
@@ -59,17 +60,6 @@ const std::map<DeviceConfigPage, QStringList> kChain = {
 };
 const QStringList kBottomBar = {"m_pRebootBtn", "m_pDefaultBtn", "m_pSaveBtn"};
 
-// Qt's Tab stops: shown, enabled, taking the focus by Tab; of a group of radio buttons only
-// the one checked.
-bool TabReaches(const QWidget* pWidget)
-{
-    if (const auto* pRadio = qobject_cast<const QRadioButton*>(pWidget)) {
-        if (pRadio->autoExclusive() && !pRadio->isChecked())
-            return false;
-    }
-    return pWidget->isVisible() && pWidget->isEnabled() && (pWidget->focusPolicy() & Qt::TabFocus);
-}
-
 class DeviceConfigTabOrderTest : public CDeviceConfigTest
 {
 protected:
@@ -103,22 +93,7 @@ protected:
         QStringList chained = kBottomBar;
         for (const auto& [page, names] : kChain)
             chained += names;
-        QListWidget* pList = m_pDialog->Form().m_pListWidget;
-        pList->setFocus();
-        QStringList walk;
-        for (int step = 0; step < 80 && walk.value(walk.size() - 1) != "m_pSaveBtn"; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            // The focus may be in a part of the field (a tab widget's bar, an editor's line).
-            for (QWidget* pFocus = QApplication::focusWidget(); pFocus != nullptr;
-                 pFocus = pFocus->parentWidget()) {
-                if (!chained.contains(pFocus->objectName()))
-                    continue;
-                if (walk.isEmpty() || walk.last() != pFocus->objectName())
-                    walk << pFocus->objectName();
-                break;
-            }
-        }
-        return walk.join(", ");
+        return VanticTest::TabWalk(m_pDialog->Form().m_pListWidget, chained, "m_pSaveBtn");
     }
     bool Activate()
     {
