@@ -5,6 +5,7 @@
 // whose copies go to a camera of another device waits for that device's abandoned write.
 #include "StreamConfigFixture.h"
 
+#include "support/CallsSettled.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
@@ -49,17 +50,13 @@ protected:
     // The page's calls have all returned, and no tab is being read.
     static bool Settled(CStreamConfig& page)
     {
-        return WaitUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
-                    if (page.Logic().IsReading(tab))
-                        return false;
-                }
-                return page.Logic().Calls().LanePending() == 0
-                       && CDeviceCallRunner::Instance().Pending() == 0;
-            },
-            30000);
+        return CallsSettled(page.Logic().Calls(), 30000, [&page] {
+            for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
+                if (page.Logic().IsReading(tab))
+                    return false;
+            }
+            return true;
+        });
     }
     static QToolButton* TabButton(CStreamConfigForm& f, int tab)
     {

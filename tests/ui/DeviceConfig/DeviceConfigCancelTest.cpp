@@ -5,6 +5,7 @@
 // never reaches the device; a dialog opened again reads behind the write the last one left.
 #include "DeviceConfigFixture.h"
 
+#include "support/CallsSettled.h"
 #include "ui/NetworkSettings/EmailSettings.h"
 #include "ui_DlgEmailSettings.h"
 
@@ -35,24 +36,8 @@ protected:
         return Site().Simulator().Writes(device, devsim::CSimulator::Reboots::Counted);
     }
 
-    // No call left, and the answers of the last ones taken (a worker counts its job gone
-    // only after it posted the answer).
-    static bool Settled(CDeviceConfig& dialog)
-    {
-        const auto idle = [&] {
-            return !dialog.Calls().HasAbandonedWork()
-                   && CDeviceCallRunner::Instance().Pending() == 0;
-        };
-        return WaitUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                if (!idle())
-                    return false;
-                QCoreApplication::processEvents();
-                return idle();
-            },
-            20000);
-    }
+    // No call left, and the answers of the last ones taken.
+    static bool Settled(CDeviceConfig& dialog) { return CallsSettled(dialog.Calls(), 20000); }
 
     static QString PageName(CDeviceConfig& dialog, DeviceConfigPage page)
     {

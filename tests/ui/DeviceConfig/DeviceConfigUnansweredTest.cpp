@@ -4,6 +4,8 @@
 // question to save asks only about what still differs.
 #include "DeviceConfigFixture.h"
 
+#include "support/CallsSettled.h"
+
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
 using namespace VanticTest;
@@ -34,13 +36,7 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     // The device carries the held write out: the page reads it back, and closing the dialog
     // asks nothing, since nothing differs from what the device holds.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1101", false));
-    ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            QCoreApplication::processEvents();
-            return CDeviceCallRunner::Instance().Pending() == 0;
-        },
-        20000));
+    ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
@@ -104,13 +100,7 @@ TEST_F(DeviceConfigUnansweredTest, AnUnansweredResetOrRebootMayStillHappen)
         const int readsBefore = Calls("DVR-H", "get:1100");
         // Held until the device answers again; a reset it carried out is read back then.
         Site().Simulator().SetCommandStalled("DVR-H", c.key, false);
-        ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-        ASSERT_TRUE(WaitUntil(
-            [] {
-                QCoreApplication::processEvents();
-                return CDeviceCallRunner::Instance().Pending() == 0;
-            },
-            20000));
+        ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
         if (c.readsAgain)
             EXPECT_GT(Calls("DVR-H", "get:1100"), readsBefore) << "the General page read again";
     }

@@ -3,6 +3,8 @@
 // device that stops answering while the dialog opens or saves.
 #include "DeviceConfigFixture.h"
 
+#include "support/CallsSettled.h"
+
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/Public/FileDialog.h"
 #include "ui/Public/Progress.h"
@@ -414,16 +416,9 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     EXPECT_EQ(events.first().toStdString(),
               "IPC-E Cancelled before the device answered. The change may still take effect.");
     Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
-    ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
     // The device carried the write out: the page reads it back, so the next save has
     // nothing to send.
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            QCoreApplication::processEvents();
-            return CDeviceCallRunner::Instance().Pending() == 0;
-        },
-        20000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
     ASSERT_TRUE(Save());
     EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
 }

@@ -5,6 +5,7 @@
 // record; a dialog opened again reads only once the held write has left the NVR.
 #include "NvrConfigFixture.h"
 
+#include "support/CallsSettled.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/Public/ChaseDialog.h"
@@ -23,16 +24,7 @@ class CNvrConfigCancelTest : public CNvrConfigTest
 protected:
     // Every record the NVR was sent ("set:<command>").
     static int Writes() { return Site().Simulator().Writes(kNvr); }
-    bool Settled()
-    {
-        return WaitUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !m_pDialog->Calls().HasAbandonedWork()
-                       && CDeviceCallRunner::Instance().Pending() == 0;
-            },
-            20000);
-    }
+    bool Settled() { return CallsSettled(m_pDialog->Calls(), 20000); }
 };
 
 TEST_F(CNvrConfigCancelTest, ACancelledSaveSendsNothingMoreAndTheNextSaveWritesOnlyWhatDiffers)
@@ -66,16 +58,7 @@ TEST_F(CNvrConfigCancelTest, ACancelledSaveSendsNothingMoreAndTheNextSaveWritesO
                   .toStdString());
 
     ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
-    const auto settled = [&] {
-        return WaitUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !pDialog->Calls().HasAbandonedWork()
-                       && CDeviceCallRunner::Instance().Pending() == 0;
-            },
-            20000);
-    };
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kGateway),
               gateway)
         << "the record after the cancelled one reached the NVR";
@@ -89,7 +72,7 @@ TEST_F(CNvrConfigCancelTest, ACancelledSaveSendsNothingMoreAndTheNextSaveWritesO
     const int generalWrites = Calls("set:1101");
     CModalDriver questions(Answer(false));
     ASSERT_TRUE(Save());
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Calls("set:1101"), generalWrites) << "the General page was written again";
     EXPECT_EQ(IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kGateway),
               "127.0.0.254");

@@ -2,6 +2,8 @@
 // saving, closing, reboot and the window staying live while the NVR stalls.
 #include "NvrConfigFixture.h"
 
+#include "support/CallsSettled.h"
+
 #include "ui/NvrServer/NVRManage.h"
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/Public/Table/TableView.h"
@@ -319,13 +321,7 @@ TEST_F(CNvrConfigDialogTest, ACancelledResetOrRebootMayStillTakeEffectAndNothing
         // A question after the held one would be answered yes: none may come.
         CModalDriver driver(Answer(true));
         ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, key, false));
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !pDialog->Calls().HasAbandonedWork()
-                       && CDeviceCallRunner::Instance().Pending() == 0;
-            },
-            20000));
+        ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
         EXPECT_EQ(Calls(key), sent + 1);
         if (std::string(key) != "reboot")
             EXPECT_EQ(Calls("reboot"), reboots) << "a reboot followed the cancelled reset";

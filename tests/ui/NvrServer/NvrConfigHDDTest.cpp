@@ -2,6 +2,8 @@
 // simulated NVR server (two disks, a format takes a second).
 #include "NvrConfigFixture.h"
 
+#include "support/CallsSettled.h"
+
 #include "support/EventLoopGapProbe.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -179,13 +181,7 @@ TEST_F(CNvrConfigHDDTest, AFormatThatNeverLeftReadsNoDisksAgain)
     EXPECT_EQ(pDialog->CallsStarted(), started + 1) << "the disks were asked for again";
 
     ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return !pDialog->Calls().HasAbandonedWork()
-                   && CDeviceCallRunner::Instance().Pending() == 0;
-        },
-        20000));
+    ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
     EXPECT_EQ(Calls("format"), starts);
     EXPECT_EQ(Calls("get:1054"), reads);
     EXPECT_TRUE(pDialog->Form().m_pHDDFromatBtn->isEnabled());
