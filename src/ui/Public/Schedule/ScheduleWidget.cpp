@@ -189,6 +189,8 @@ void ScheduleWidget::InitUI()
             &ScheduleFrame::SignalTypeChange);
 
     m_templateBase = m_names.TemplateBase();
+    // The first kind flag decides, as it decides the block: a record schedule keeps its
+    // items' type.
     if (m_kind & RecordKind) {
     } else if (m_kind & MotionKind) {
         emit SignalTypeChange(ScheduleTimeItem::Motion);
@@ -660,7 +662,6 @@ QString ScheduleWidget::GetCheckedTemplateName() const
 
 void ScheduleWidget::SetMaxSegmentCount(int count)
 {
-    m_maxSegments = count;
     m_names.SetMaxSegmentCount(count);
     m_pScheduleFrame->SetMaxSegmentCount(count);
 }

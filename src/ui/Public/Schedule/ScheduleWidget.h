@@ -123,7 +123,6 @@ private:
     int m_currentType = 1;
     bool m_editMode = false;
     QStringList m_savedNames;
-    int m_maxSegments = 8;
     bool m_dirty = false;
     bool m_showOther = false;
 };
