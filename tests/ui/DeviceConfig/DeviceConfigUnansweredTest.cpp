@@ -8,6 +8,8 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
+#include <devlink/Devlink.h>
+
 using namespace VanticTest;
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -50,24 +52,31 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     EXPECT_TRUE(questions.m_texts.isEmpty()) << questions.m_texts.join("|").toStdString();
 }
 
-// A device that stalls as a whole: the device library gives up on the save itself, and the
-// summary says the device did not answer, not the library's number of the broken link.
-TEST_F(DeviceConfigUnansweredTest, ASaveTheLibraryGivesUpOnSaysTheDeviceDidNotAnswer)
+// A device that stalls as a whole: the device library gives up on the save itself. That is
+// no refusal: the summary names the page as one that may still take effect, under no failure
+// words; the device then carries the write out and the page reads it back.
+TEST_F(DeviceConfigUnansweredTest, ASaveTheLibraryGivesUpOnMayStillTakeEffect)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Form().m_plineEdit_DeviceName->setText("Lobby");
     const auto notices = CollectNotices();
+    DLK_SetRecvTimeOut(1000);
     Site().Simulator().SetStalled("DVR-H", true);
     pDialog->ClickSaveBtn();
     ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 60000));
+    DLK_SetRecvTimeOut(0);
     Site().Simulator().SetStalled("DVR-H", false);
-    const QString summary = notices->first();
-    EXPECT_TRUE(summary.startsWith("DVR-H Save failed! Error item:General")) << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith("The device did not answer. The change may still take effect."))
-        << summary.toStdString();
-    EXPECT_FALSE(summary.contains("Error code")) << summary.toStdString();
+    const QString summary = notices->join("|");
+    EXPECT_EQ(summary.toStdString(),
+              "DVR-H General: The device did not answer. The change may still take effect.");
+    ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Lobby");
+    EXPECT_EQ(pDialog->Form().m_plineEdit_DeviceName->text(), "Lobby");
 }
 
 // A factory reset or a reboot whose wait ends may still be carried out: no "failed"; after
