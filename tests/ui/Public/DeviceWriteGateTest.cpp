@@ -179,7 +179,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         named.written = QStringLiteral("Saved.");
         named.sectionName = SectionName;
         texts << CDeviceWriteEnd::Text(end, call, survey.get(), named)
-              << CDeviceWriteEnd::ActionText(end, call);
+              << CDeviceWriteEnd::ActionText(end, call, QStringLiteral("Done."), QStringLiteral("Refused."));
     };
     queue.Call([pHeld] { pHeld->Pass(); }).OnEnd(record).Start();
     queue.Call([] {}).OnEnd(record).Start();
