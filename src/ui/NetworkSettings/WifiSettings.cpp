@@ -805,13 +805,27 @@ void CWifiSettings::OnUploadClick(int kind)
         }
         upload.busy = true;
         const std::string file = path.toStdString();
+        struct Started
+        {
+            int handle = -1;
+            Vantic::DeviceWriteFate fate = Vantic::DeviceWriteFate::NotSent;
+        };
         CDeviceCallQueue::Of(this).Call([kind, file](const CDeviceCallToken& call) {
-            return CWirelessAccess::StartCertificateUpload(
+            Started started;
+            started.handle = CWirelessAccess::StartCertificateUpload(
                 call.Login(), static_cast<CWirelessAccess::CertificateKind>(kind), file);
+            started.fate = Vantic::CDeviceWriteGate::LastFate();
+            return started;
         })
-            .OnResult([this, kind](int handle) {
+            .OnResult([this, kind](const Started& started) {
                 tagUpload& u = m_uploads[kind];
                 u.busy = false;
+                const int handle = started.handle;
+                // Not answered is no failure: the device may still take the file.
+                if (handle < 0 && started.fate == Vantic::DeviceWriteFate::Held) {
+                    ShowInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                    return;
+                }
                 if (handle < 0) {
                     ShowInformation(tr("Certificate uploading failed."));
                     return;
@@ -820,7 +834,7 @@ void CWifiSettings::OnUploadClick(int kind)
                 u.pButton->setText(tr("Stop"));
                 u.pTimer->start();
             })
-            .OnDiscard([](int& handle) { CWirelessAccess::CloseUpload(handle); })
+            .OnDiscard([](Started& started) { CWirelessAccess::CloseUpload(started.handle); })
             // An upload that started after its wait ended is closed by the discard.
             .OnEnd([this, kind](DeviceCallEnd end, const CDeviceCallToken& call) {
                 m_uploads[kind].busy = false;

@@ -2,6 +2,7 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
