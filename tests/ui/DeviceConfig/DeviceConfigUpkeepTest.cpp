@@ -436,7 +436,7 @@ TEST_F(DeviceConfigUpkeepTest, AnExportThatFailsKeepsTheFileItWouldReplace)
         {"cancelled",
          [&] { simulator.SetCommandStalled("DVR-H", "configfile", true); },
          [&] {
-             ASSERT_NE(VisibleBusyView(), nullptr);
+             ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 20000));
              VisibleBusyView()->reject();
              // The device answers after all, to nobody.
              simulator.SetCommandStalled("DVR-H", "configfile", false);
