@@ -143,7 +143,7 @@ void TellShippedFileRepairs()
     }
     if (!cutShort.isEmpty()) {
         tell(QObject::tr("These files of the application folder were cut short (shorter than "
-                         "the installation's, or ending in zeros: a copy stopped by a full "
+                         "the installation's, or ending in zeros:\na copy stopped by a full "
                          "disk, or a power loss) and were put back from the installation:\n%1")
                  .arg(cutShort.join(QLatin1Char('\n'))));
     }
@@ -153,7 +153,7 @@ void TellShippedFileRepairs()
                  .arg(different.join(QLatin1Char('\n'))));
     }
     for (auto link = behindLinks.cbegin(); link != behindLinks.cend(); ++link) {
-        tell(QObject::tr("The folder \"%1\" of the application folder is a link to \"%2\". "
+        tell(QObject::tr("The folder \"%1\" of the application folder is a link to \"%2\".\n"
                          "The client writes nothing through it, so these of its files, missing "
                          "or other than the installation's, were left as they are:\n%3")
                  .arg(link.key(), QFileInfo(link.key()).symLinkTarget(),
@@ -167,7 +167,7 @@ void TellShippedFileRepairs()
     }
     if (!damagedInstallation.isEmpty()) {
         tell(QObject::tr("The installation's own copies of these files are damaged (they do not "
-                         "match its list of shipped files), so the application folder's could "
+                         "match its list of shipped files),\nso the application folder's could "
                          "not be put back from them:\n%1\nInstall the client again.")
                  .arg(damagedInstallation.join(QLatin1Char('\n'))));
     }

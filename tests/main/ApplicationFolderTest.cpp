@@ -352,8 +352,8 @@ TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
         const QStringList aside =
             file.dir().entryList({file.fileName() + ".damaged-*"}, QDir::Files | QDir::System);
         const bool zeros = found.value(damage.name).count('\0') == found.value(damage.name).size();
-        ASSERT_EQ(aside.size(), zeros ? 0 : 1) << aside.join(' ').toStdString();
-        if (!zeros) {
+        EXPECT_EQ(aside.size(), zeros ? 0 : 1) << aside.join(' ').toStdString();
+        if (!zeros && aside.size() == 1) {
             EXPECT_TRUE(Read(file.dir().filePath(aside.first())) == found.value(damage.name));
             EXPECT_TRUE(run.messages.contains(path + " (the file found is kept as "
                                               + file.dir().filePath(aside.first()) + ")"))
