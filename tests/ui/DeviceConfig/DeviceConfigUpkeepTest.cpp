@@ -356,6 +356,22 @@ TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)
     pDialog->ImportRemoteCfgFile();
     EXPECT_TRUE(WaitUntil(
         [&] { return NoticeText().startsWith("Import Remote config file successful!"); }, 10000));
+
+    // A name of 250 bytes, in a folder short enough for the 255 bytes the path may take.
+    QString name = QString("vantic-%1-").arg(QCoreApplication::applicationPid());
+    name += QString(246 - name.size(), 'n');
+    const QString longPath = "/tmp/" + name + ".bin";
+    ASSERT_EQ(QFile::encodeName(longPath).size(), 255);
+    files.SetHandler([&](QFileDialog* pDialog) {
+        pDialog->selectFile(longPath);
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    pDialog->ExportRemoteCfgFile();
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText() == "Export Remote config file successful!"; },
+                          10000))
+        << NoticeText().toStdString();
+    EXPECT_GT(QFileInfo(longPath).size(), 0);
+    QFile::remove(longPath);
 }
 
 // An export replaces the file at the chosen name only once the new one is whole: when what
