@@ -135,42 +135,35 @@ void TellShippedFileRepairs()
             break;
         }
     }
-    const auto tell = [](const QString& text) { ShowStartupMessage(QObject::tr("Vantic"), text); };
-    if (!missing.isEmpty()) {
-        tell(QObject::tr("These files of the application folder were missing and were put back "
-                         "from the installation:\n%1")
-                 .arg(missing.join(QLatin1Char('\n'))));
-    }
-    if (!cutShort.isEmpty()) {
-        tell(QObject::tr("These files of the application folder were cut short (shorter than "
-                         "the installation's, or ending in zeros:\na copy stopped by a full "
-                         "disk, or a power loss) and were put back from the installation:\n%1")
-                 .arg(cutShort.join(QLatin1Char('\n'))));
-    }
-    if (!different.isEmpty()) {
-        tell(QObject::tr("These files of the application folder differed from the "
-                         "installation's and were replaced by its copies:\n%1")
-                 .arg(different.join(QLatin1Char('\n'))));
-    }
+    // A box for each kind of what was found, when there are files of it.
+    const auto tell = [](const QStringList& files, const QString& text) {
+        if (!files.isEmpty())
+            ShowStartupMessage(QObject::tr("Vantic"), text.arg(files.join(QLatin1Char('\n'))));
+    };
+    tell(missing, QObject::tr("These files of the application folder were missing and were put "
+                              "back from the installation:\n%1"));
+    tell(cutShort, QObject::tr("These files of the application folder were cut short (shorter "
+                               "than the installation's, or ending in zeros:\na copy stopped by "
+                               "a full disk, or a power loss) and were put back from the "
+                               "installation:\n%1"));
+    tell(different, QObject::tr("These files of the application folder differed from the "
+                                "installation's and were replaced by its copies:\n%1"));
     for (auto link = behindLinks.cbegin(); link != behindLinks.cend(); ++link) {
-        tell(QObject::tr("The folder \"%1\" of the application folder is a link to \"%2\".\n"
-                         "The client writes nothing through it, so these of its files, missing "
-                         "or other than the installation's, were left as they are:\n%3")
-                 .arg(link.key(), QFileInfo(link.key()).symLinkTarget(),
-                      link.value().join(QLatin1Char('\n'))));
+        ShowStartupMessage(
+            QObject::tr("Vantic"),
+            QObject::tr("The folder \"%1\" of the application folder is a link to \"%2\".\n"
+                        "The client writes nothing through it, so these of its files, missing "
+                        "or other than the installation's, were left as they are:\n%3")
+                .arg(link.key(), QFileInfo(link.key()).symLinkTarget(),
+                     link.value().join(QLatin1Char('\n'))));
     }
-    if (!kept.isEmpty()) {
-        tell(QObject::tr("These files of the application folder are missing or "
-                         "damaged and could not be put back:\n%1\nFree space on "
-                         "its disk and start the client again.")
-                 .arg(kept.join(QLatin1Char('\n'))));
-    }
-    if (!damagedInstallation.isEmpty()) {
-        tell(QObject::tr("The installation's own copies of these files are damaged (they do not "
-                         "match its list of shipped files),\nso the application folder's could "
-                         "not be put back from them:\n%1\nInstall the client again.")
-                 .arg(damagedInstallation.join(QLatin1Char('\n'))));
-    }
+    tell(kept, QObject::tr("These files of the application folder are missing or damaged and "
+                           "could not be put back:\n%1\nFree space on its disk and start the "
+                           "client again."));
+    tell(damagedInstallation,
+         QObject::tr("The installation's own copies of these files are damaged (they do not "
+                     "match its list of shipped files),\nso the application folder's could not "
+                     "be put back from them:\n%1\nInstall the client again."));
 }
 
 // On the GUI thread: once when the disk fills, once when it has room again.
