@@ -23,12 +23,12 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -170,21 +170,22 @@ bool MayUseConfigFiles(CUserMgr* pUsers)
 }
 
 // Whether what is at path may be replaced by an export: nothing, or a file the account may
-// write in a folder it may write. A file or folder marked read-only for everybody counts as
+// write in a folder it may write (the export replaces it by a rename). A file or folder marked read-only for everybody counts as
 // one not to replace, whoever runs the client.
-bool MayReplace(const QString& path)
+bool MayReplace(const std::string& file)
 {
-    const auto writable = [](const QByteArray& local) {
+    const auto writable = [](const std::string& local) {
         struct stat info {};
-        return ::stat(local.constData(), &info) == 0 && (info.st_mode & 0222) != 0
-               && ::access(local.constData(), W_OK) == 0;
+        return ::stat(local.c_str(), &info) == 0 && (info.st_mode & 0222) != 0
+               && ::access(local.c_str(), W_OK) == 0;
     };
-    const QFileInfo target(path);
-    if (!writable(QFile::encodeName(target.absolutePath())))
-        return false;
-    if (!target.exists() && !target.isSymLink())
-        return true;
-    return target.isFile() && writable(QFile::encodeName(path));
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0)
+        return errno == ENOENT;
+    struct stat target {};
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    return ::stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode) && writable(file)
+           && writable(folder.empty() ? std::string(".") : folder);
 }
 
 // An export goes into a file of its own beside the chosen one and takes the chosen name only
@@ -314,7 +315,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
     }
     // The file found there is replaced only once the new one is whole: an export that fails,
     // or is cancelled, leaves it as it was.
-    if (!MayReplace(path)) {
+    if (!MayReplace(file)) {
         ShowEventInformation(tr("Remove Remote config file failed!"));
         return;
     }
