@@ -169,9 +169,9 @@ bool MayUseConfigFiles(CUserMgr* pUsers)
     return pUsers == nullptr || pUsers->HasPermission(kPermissionConfigFile, -1);
 }
 
-// Whether what is at path may be replaced by an export: nothing, or a file the account may
-// write in a folder it may write (the export replaces it by a rename). A file or folder marked read-only for everybody counts as
-// one not to replace, whoever runs the client.
+// Whether what is at file may be replaced by an export: nothing, or a file the account may
+// write in a folder it may write (the export replaces it by a rename). A file or folder
+// marked read-only for everybody counts as one not to replace, whoever runs the client.
 bool MayReplace(const std::string& file)
 {
     const auto writable = [](const std::string& local) {
