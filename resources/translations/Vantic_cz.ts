@@ -9216,18 +9216,48 @@ a zapíší se, až bude místo.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Tyto soubory ve složce aplikace byly neúplné nebo poškozené (kopírování přerušené plným diskem nebo výpadek napájení) a byly obnoveny z instalace:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Tyto soubory ve složce aplikace chybí nebo jsou poškozené a nebylo možné je obnovit:
 %1
 Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (nalezený soubor je uschován jako %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace se lišily od souborů instalace a byly nahrazeny jejími kopiemi:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace byly zkrácené (kratší než v instalaci nebo zakončené nulami:
+kopírování přerušené plným diskem nebo výpadkem napájení) a byly obnoveny z instalace:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Složka „%1“ ve složce aplikace je odkaz na „%2“.
+Klient přes něj nic nezapisuje, proto tyto její soubory, chybějící nebo odlišné od souborů instalace, zůstaly beze změny:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Vlastní kopie těchto souborů v instalaci jsou poškozené (neodpovídají jejímu seznamu dodaných souborů),
+proto z nich nebylo možné obnovit soubory ve složce aplikace:
+%1
+Nainstalujte klienta znovu.</translation>
     </message>
 </context>
 <context>

@@ -9215,18 +9215,48 @@ en geschreven zodra er ruimte is.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Deze bestanden van de toepassingsmap waren onvolledig of beschadigd (een kopie die door een volle schijf werd afgebroken, of een stroomstoring) en zijn uit de installatie teruggezet:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Deze bestanden van de toepassingsmap ontbreken of zijn beschadigd en konden niet worden teruggezet:
 %1
 Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (het gevonden bestand is bewaard als %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap weken af van die van de installatie en zijn vervangen door haar kopieën:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap waren afgebroken (korter dan die van de installatie, of eindigend op nullen:
+een kopie gestopt door een volle schijf, of een stroomstoring) en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>De map &quot;%1&quot; van de toepassingsmap is een koppeling naar &quot;%2&quot;.
+De client schrijft niets via deze koppeling, dus deze bestanden erin, ontbrekend of anders dan die van de installatie, zijn gelaten zoals ze zijn:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>De eigen kopieën van deze bestanden in de installatie zijn beschadigd (ze komen niet overeen met haar lijst van geleverde bestanden),
+dus de bestanden van de toepassingsmap konden er niet mee worden teruggezet:
+%1
+Installeer de client opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -9215,18 +9215,48 @@ and written when there is room.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (the file found is kept as %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</translation>
     </message>
 </context>
 <context>

@@ -9215,18 +9215,48 @@ et écrits dès qu&apos;il y a de la place.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Ces fichiers du dossier de l’application étaient incomplets ou endommagés (une copie interrompue par un disque plein, ou une coupure de courant) et ont été restaurés depuis l’installation :
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Ces fichiers du dossier de l’application sont manquants ou endommagés et n’ont pas pu être restaurés :
 %1
 Libérez de l’espace sur ce disque et redémarrez le client.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (le fichier trouvé est conservé sous %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application différaient de ceux de l’installation et ont été remplacés par ses copies :
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application étaient tronqués (plus courts que ceux de l’installation, ou terminés par des zéros :
+une copie interrompue par un disque plein, ou une coupure de courant) et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Le dossier « %1 » du dossier de l’application est un lien vers « %2 ».
+Le client n’écrit rien à travers ce lien ; ces fichiers qu’il contient, manquants ou différents de ceux de l’installation, ont donc été laissés tels quels :
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Les copies de ces fichiers dans l’installation elle-même sont endommagées (elles ne correspondent pas à sa liste des fichiers livrés) ;
+les fichiers du dossier de l’application n’ont donc pas pu être restaurés à partir d’elles :
+%1
+Réinstallez le client.</translation>
     </message>
 </context>
 <context>

@@ -9215,18 +9215,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή ή κατεστραμμένα (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε ή λόγω διακοπής ρεύματος) και επαναφέρθηκαν από την εγκατάσταση:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής λείπουν ή είναι κατεστραμμένα και δεν ήταν δυνατό να επαναφερθούν:
 %1
 Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (το αρχείο που βρέθηκε φυλάσσεται ως %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής διέφεραν από της εγκατάστασης και αντικαταστάθηκαν από τα αντίγραφά της:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν κομμένα (μικρότερα από της εγκατάστασης ή με μηδενικά στο τέλος:
+αντιγραφή που σταμάτησε λόγω γεμάτου δίσκου ή διακοπής ρεύματος) και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Ο φάκελος «%1» του φακέλου της εφαρμογής είναι σύνδεσμος προς «%2».
+Το πρόγραμμα-πελάτης δεν γράφει τίποτα μέσω αυτού, οπότε αυτά τα αρχεία του, που λείπουν ή διαφέρουν από της εγκατάστασης, έμειναν ως έχουν:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Τα αντίγραφα αυτών των αρχείων στην ίδια την εγκατάσταση είναι κατεστραμμένα (δεν ταιριάζουν με τη λίστα των αρχείων της),
+οπότε τα αρχεία του φακέλου της εφαρμογής δεν ήταν δυνατό να επαναφερθούν από αυτά:
+%1
+Εγκαταστήστε ξανά το πρόγραμμα-πελάτη.</translation>
     </message>
 </context>
 <context>

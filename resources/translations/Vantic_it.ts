@@ -9215,18 +9215,48 @@ e scritti quando c&apos;è spazio.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Questi file della cartella dell’applicazione erano incompleti o danneggiati (una copia interrotta da un disco pieno, o un’interruzione di corrente) e sono stati ripristinati dall’installazione:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Questi file della cartella dell’applicazione mancano o sono danneggiati e non è stato possibile ripristinarli:
 %1
 Liberare spazio su quel disco e riavviare il client.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (il file trovato è conservato come %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano diversi da quelli dell’installazione e sono stati sostituiti dalle sue copie:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano troncati (più corti di quelli dell’installazione, o terminanti con zeri:
+una copia interrotta da un disco pieno o da un’interruzione di corrente) e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>La cartella &quot;%1&quot; della cartella dell’applicazione è un collegamento a &quot;%2&quot;.
+Il client non scrive nulla attraverso di esso, quindi questi suoi file, mancanti o diversi da quelli dell’installazione, sono stati lasciati come sono:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Le copie di questi file nell’installazione stessa sono danneggiate (non corrispondono al suo elenco dei file forniti),
+quindi non è stato possibile ripristinare da esse i file della cartella dell’applicazione:
+%1
+Installare di nuovo il client.</translation>
     </message>
 </context>
 <context>

@@ -9214,18 +9214,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>응용 프로그램 폴더의 다음 파일이 불완전하거나 손상되어(디스크가 가득 차 복사가 중단되었거나 전원이 끊김) 설치 폴더에서 복원했습니다:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>응용 프로그램 폴더의 다음 파일이 없거나 손상되어 복원할 수 없습니다:
 %1
 해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (발견된 파일은 %2(으)로 보관됨)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 설치본과 달라 설치본의 복사본으로 교체했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 잘려 있어(설치본보다 짧거나 0으로 끝남:
+디스크가 가득 차 복사가 중단되었거나 정전) 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>응용 프로그램 폴더의 &quot;%1&quot; 폴더는 &quot;%2&quot;에 대한 링크입니다.
+클라이언트는 링크를 통해 아무것도 쓰지 않으므로, 없거나 설치본과 다른 다음 파일을 그대로 두었습니다:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>설치본 자체의 다음 파일 복사본이 손상되어(설치본의 배포 파일 목록과 일치하지 않음)
+응용 프로그램 폴더의 파일을 복원할 수 없습니다:
+%1
+클라이언트를 다시 설치하십시오.</translation>
     </message>
 </context>
 <context>

@@ -9216,18 +9216,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Эти файлы папки приложения были неполными или повреждёнными (копирование прервано из-за заполненного диска или отключения питания) и восстановлены из установки:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Эти файлы папки приложения отсутствуют или повреждены, и восстановить их не удалось:
 %1
 Освободите место на этом диске и запустите клиент снова.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (найденный файл сохранён как %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Эти файлы папки приложения отличались от файлов установки и заменены её копиями:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения были обрезаны (короче, чем в установке, или заканчиваются нулями:
+копирование прервано переполнением диска или отключением питания) и восстановлены из установки:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Папка «%1» папки приложения является ссылкой на «%2».
+Клиент ничего не записывает через неё, поэтому эти её файлы, отсутствующие или отличающиеся от файлов установки, оставлены как есть:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Собственные копии этих файлов в установке повреждены (не совпадают с её списком поставляемых файлов),
+поэтому восстановить из них файлы папки приложения не удалось:
+%1
+Установите клиент заново.</translation>
     </message>
 </context>
 <context>

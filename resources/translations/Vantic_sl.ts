@@ -9216,18 +9216,48 @@ a zapíšu sa, keď bude miesto.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Tieto súbory v priečinku aplikácie boli neúplné alebo poškodené (kopírovanie prerušené plným diskom alebo výpadok napájania) a boli obnovené z inštalácie:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Tieto súbory v priečinku aplikácie chýbajú alebo sú poškodené a nebolo možné ich obnoviť:
 %1
 Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (nájdený súbor je uschovaný ako %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie sa líšili od súborov inštalácie a boli nahradené jej kópiami:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie boli skrátené (kratšie ako v inštalácii alebo zakončené nulami:
+kopírovanie prerušené plným diskom alebo výpadkom napájania) a boli obnovené z inštalácie:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Priečinok „%1“ v priečinku aplikácie je odkaz na „%2“.
+Klient cezeň nič nezapisuje, preto tieto jeho súbory, chýbajúce alebo odlišné od súborov inštalácie, zostali bez zmeny:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Vlastné kópie týchto súborov v inštalácii sú poškodené (nezodpovedajú jej zoznamu dodaných súborov),
+preto z nich nebolo možné obnoviť súbory v priečinku aplikácie:
+%1
+Nainštalujte klienta znova.</translation>
     </message>
 </context>
 <context>

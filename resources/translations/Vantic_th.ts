@@ -9214,18 +9214,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์หรือเสียหาย (การคัดลอกหยุดลงเพราะดิสก์เต็ม หรือไฟฟ้าดับ) และได้กู้คืนจากการติดตั้งแล้ว:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันหายไปหรือเสียหาย และไม่สามารถกู้คืนได้:
 %1
 โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (เก็บไฟล์ที่พบไว้เป็น %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันแตกต่างจากของการติดตั้ง และถูกแทนที่ด้วยสำเนาของการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันถูกตัดสั้น (สั้นกว่าของการติดตั้ง หรือลงท้ายด้วยศูนย์:
+การคัดลอกหยุดเพราะดิสก์เต็ม หรือไฟดับ) และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>โฟลเดอร์ &quot;%1&quot; ในโฟลเดอร์ของแอปพลิเคชันเป็นลิงก์ไปยัง &quot;%2&quot;
+ไคลเอนต์ไม่เขียนสิ่งใดผ่านลิงก์นี้ ดังนั้นไฟล์เหล่านี้ในโฟลเดอร์นั้นที่หายไปหรือแตกต่างจากของการติดตั้งจึงถูกปล่อยไว้ตามเดิม:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>สำเนาของไฟล์เหล่านี้ในตัวการติดตั้งเองเสียหาย (ไม่ตรงกับรายการไฟล์ที่จัดส่งมา)
+จึงไม่สามารถกู้คืนไฟล์ในโฟลเดอร์ของแอปพลิเคชันจากสำเนาเหล่านั้นได้:
+%1
+โปรดติดตั้งไคลเอนต์ใหม่</translation>
     </message>
 </context>
 <context>

@@ -9214,18 +9214,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>应用程序文件夹中的以下文件不完整或已损坏（复制因磁盘已满而中断，或因断电所致），已从安装目录恢复：
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>应用程序文件夹中的以下文件缺失或已损坏，无法恢复：
 %1
 请释放该磁盘的空间，然后重新启动客户端。</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1（找到的文件已保存为 %2）</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>应用程序文件夹中的以下文件与安装目录中的不同，已替换为安装目录中的副本：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件被截断（比安装目录中的短，或以零结尾：
+复制因磁盘已满或断电而中止），已从安装目录恢复：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>应用程序文件夹中的文件夹“%1”是指向“%2”的链接。
+客户端不会通过链接写入任何内容，因此其中缺失或与安装目录不同的以下文件保持原样：
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>安装目录自身的以下文件副本已损坏（与其发布文件列表不符），
+因此无法用它们恢复应用程序文件夹中的文件：
+%1
+请重新安装客户端。</translation>
     </message>
 </context>
 <context>

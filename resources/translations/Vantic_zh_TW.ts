@@ -9214,18 +9214,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>應用程式資料夾中的以下檔案不完整或已損毀（複製因磁碟已滿而中斷，或因斷電所致），已從安裝目錄還原：
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>應用程式資料夾中的以下檔案遺失或已損毀，無法還原：
 %1
 請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1（找到的檔案已保存為 %2）</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案與安裝目錄中的不同，已替換為安裝目錄中的副本：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案被截斷（比安裝目錄中的短，或以零結尾：
+複製因磁碟已滿或斷電而中止），已從安裝目錄還原：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>應用程式資料夾中的資料夾「%1」是指向「%2」的連結。
+用戶端不會透過連結寫入任何內容，因此其中遺失或與安裝目錄不同的以下檔案保持原樣：
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>安裝目錄本身的以下檔案副本已損毀（與其發佈檔案清單不符），
+因此無法用它們還原應用程式資料夾中的檔案：
+%1
+請重新安裝用戶端。</translation>
     </message>
 </context>
 <context>
