@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
@@ -361,7 +362,16 @@ private:
     void ConnectFilesSignals();
     void ConnectLogSignals();
     // The pages in one table: their steps and their part of the form's Tab chain.
+    struct tagPageEntry;
+    static const std::vector<tagPageEntry>& PageEntries();
     void MakePageTable();
+    // What the opening records decide for a page once it is built.
+    void OpenedGeneral();
+    void OpenedChannels();
+    void OpenedNetwork();
+    void OpenedAlarm();
+    void OpenedHdd();
+    void OpenedException();
     // What the opening records decide for the page list, the bottom bar and the pages.
     void PrepareOpenedPages();
     bool FirstVisit(Vantic::DeviceConfigPage page);
