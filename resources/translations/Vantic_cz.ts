@@ -6494,6 +6494,205 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitální kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Způsob zpracování alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnost:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Název zařízení:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zařízení</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Přepisování záznamů:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formátovat</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hledání:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavní typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ síťové karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zařízení:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získat automaticky</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zařízení:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsítě:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Výchozí brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Pokročilé:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Plán:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopírovat do</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Verze hardwaru:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informace o zařízení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Název zařízení:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zařízení</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Přepisování záznamů:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitální kanály:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odebrat</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Plán:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopírovat do</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavení sítě</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ síťové karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zařízení:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získat automaticky</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zařízení:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsítě:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Výchozí brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Pokročilé:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovat</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Průběh:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Způsob zpracování alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornění</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odeslat do centra</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnost:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začátku:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konce:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hledání:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavní typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Reboot</source>

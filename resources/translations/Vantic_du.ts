@@ -6494,6 +6494,205 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitale kanalen:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Uitzonderingstype:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarmafhandeling</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Kenmerk:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Apparaatnr.</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Opnamen overschrijven:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formatteren</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Voortgang:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Zoekmodus:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hoofdtype:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Netwerkinstellingen</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC-type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-adres apparaat:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Apparaatpoort:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standaardgateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Geavanceerd:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Schema:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopiëren naar</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Hardwareversie:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Apparaatnaam:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Apparaatnr.</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Opnamen overschrijven:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitale kanalen:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Voeg toe</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijder</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanaal:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Schema:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopiëren naar</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Netwerkinstellingen</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC-type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-adres apparaat:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Apparaatpoort:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetmasker:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Standaardgateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Geavanceerd:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Wijzig</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatteren</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Voortgang:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Uitzonderingstype:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarmafhandeling</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Geluidswaarschuwing</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Uploaden naar centrale</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Kenmerk:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Starttijd:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Stoptijd:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Zoekmodus:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hoofdtype:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Subtype:</translation>
     </message>
     <message>
         <source>Reboot</source>

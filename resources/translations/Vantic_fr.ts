@@ -6494,6 +6494,205 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canaux numériques :  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Type d&apos;anomalie :</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Mode de traitement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribut :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N° d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Écrasement des enregistrements :</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Mode de recherche :</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Type principal :</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sous-type :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Type de carte réseau :</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Adresse IP de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtenir auto.</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Passerelle par défaut :</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC :</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS :</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Planning :</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copier vers</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Version matérielle :</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informations de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N° d&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Écrasement des enregistrements :</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canaux numériques :  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canal :</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Planning :</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Copier vers</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Paramètres réseau</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Type de carte réseau :</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Adresse IP de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtenir auto.</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Passerelle par défaut :</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC :</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP :</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS :</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avancé :</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formater</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progression :</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Type d&apos;anomalie :</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Mode de traitement d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avertissement sonore</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Envoi au centre</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribut :</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Heure de début :</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Mode de recherche :</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Type principal :</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sous-type :</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Ψηφιακά κανάλια:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Τύπος σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Χειρισμός συναγερμού</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Χαρακτηριστικό:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Όνομα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Αρ. συσκευής</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Αντικατάσταση εγγραφών:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Μορφοπ.</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Πρόοδος:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Τρόπος αναζήτησης:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Κύριος τύπος:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Δευτερεύων τύπος:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Τύπος NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Διεύθυνση IP συσκευής:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Θύρα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Μάσκα υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Προεπιλεγμένη πύλη:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Προηγμένα:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Πρόγραμμα:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Αντιγραφή σε</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>Έκδοση υλικού:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Όνομα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Αρ. συσκευής</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Αντικατάσταση εγγραφών:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Ψηφιακά κανάλια:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Προσθ.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Κανάλι:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Πρόγραμμα:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Αντιγραφή σε</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Ρυθμίσεις δικτύου</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Τύπος NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Διεύθυνση IP συσκευής:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Αυτόματη λήψη</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Θύρα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Μάσκα υποδικτύου:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Προεπιλεγμένη πύλη:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Προηγμένα:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Αλλαγή</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Μορφοπ.</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Πρόοδος:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Τύπος σφάλματος:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Χειρισμός συναγερμού</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Ηχητική προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Αποστολή στο κέντρο</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Χαρακτηριστικό:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ώρα έναρξης:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ώρα διακοπής:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Εύρεση</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Κύριος τύπος:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Δευτερεύων τύπος:</translation>
     </message>
     <message>
         <source>Reboot</source>

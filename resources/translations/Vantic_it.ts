@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canali digitali:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Tipo di eccezione:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Modalità di gestione allarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attributo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N. dispositivo</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Sovrascrittura registrazioni:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Modalità di ricerca:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Tipo principale:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sottotipo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Tipo di scheda di rete:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Indirizzo IP dispositivo:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Ottieni auto</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Porta dispositivo:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Gateway predefinito:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzate:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Programmazione:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copia in</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>Versione hardware:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nome dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N. dispositivo</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Sovrascrittura registrazioni:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canali digitali:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canale:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Programmazione:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Copia in</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Impostazioni di rete</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Tipo di scheda di rete:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Indirizzo IP dispositivo:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Ottieni auto</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Porta dispositivo:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Gateway predefinito:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avanzate:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatta</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Avanzamento:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Tipo di eccezione:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Modalità di gestione allarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avviso acustico</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Invio al centro</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attributo:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ora di inizio:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ora di fine:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Modalità di ricerca:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Tipo principale:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sottotipo:</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>디지털 채널:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>이상 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>알람 처리 방법</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>속성:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>장치 이름:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>장치 번호</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>녹화 덮어쓰기:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>조회 모드:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>주 유형:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>부 유형:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC 유형:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>장치 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>자동 가져오기</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>기본 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>고급:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>스케줄:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>복사 대상</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>하드웨어 버전:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>장치 번호</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>녹화 덮어쓰기:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>디지털 채널:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>채널:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>스케줄:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>복사 대상</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC 유형:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>장치 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>자동 가져오기</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>장치 포트:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>기본 게이트웨이:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>고급:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>수정</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>포맷</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>진행률:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>이상 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>알람 처리 방법</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>경고음</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>센터로 업로드</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>속성:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>시작 시간:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>종료 시간:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>조회 모드:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>주 유형:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>부 유형:</translation>
     </message>
     <message>
         <source>Reboot</source>

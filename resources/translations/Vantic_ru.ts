@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Цифровые каналы:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Тип сбоя:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Способ обработки тревоги</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Атрибут:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Имя устройства:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>№ устройства</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Перезапись:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Режим поиска:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Основной тип:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Подтип:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Тип сетевой карты:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-адрес устройства:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Получать автоматически</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Порт устройства:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Шлюз по умолчанию:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Расписание:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Копировать в</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>Версия оборудования:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Имя устройства:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>№ устройства</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Перезапись:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Цифровые каналы:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Канал:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Расписание:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Копировать в</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Настройки сети</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Тип сетевой карты:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-адрес устройства:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Порт устройства:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Шлюз по умолчанию:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Дополнительно:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Форматировать</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Ход:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Тип сбоя:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Способ обработки тревоги</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Звуковое оповещение</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Отправить в центр</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Атрибут:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Время начала:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Режим поиска:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Основной тип:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Подтип:</translation>
     </message>
     <message>
         <source>Reboot</source>

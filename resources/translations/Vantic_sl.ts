@@ -6494,6 +6494,205 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitálne kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Spôsob spracovania alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnosť:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informácie o zariadení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Názov zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zariadenia</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Prepisovanie záznamov:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formátovať</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Priebeh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hľadania:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavný typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavenie siete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ sieťovej karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zariadenia:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získať automaticky</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zariadenia:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsiete:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Predvolená brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Rozšírené:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Plán:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopírovať do</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Verzia hardvéru:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informácie o zariadení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Názov zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zariadenia</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Prepisovanie záznamov:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitálne kanály:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odobrať</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Plán:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopírovať do</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavenie siete</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ sieťovej karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zariadenia:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získať automaticky</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zariadenia:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsiete:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Predvolená brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenie</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Rozšírené:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovať</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Priebeh:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Spôsob spracovania alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornenie</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odoslať do centra</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnosť:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začiatku:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konca:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hľadania:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavný typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Reboot</source>

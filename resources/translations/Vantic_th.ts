@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>ช่องดิจิทัล:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>ประเภทความผิดปกติ:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>คุณสมบัติ:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>ชื่ออุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>หมายเลขอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>บันทึกทับ:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>ความคืบหน้า:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>โหมดสอบถาม:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>ประเภทหลัก:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>ประเภทย่อย:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>ประเภท NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>รับอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>พอร์ตอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>เกตเวย์เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>ขั้นสูง:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>ตารางเวลา:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>คัดลอกไปยัง</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>เวอร์ชันฮาร์ดแวร์:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>ข้อมูลอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>ชื่ออุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>หมายเลขอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>บันทึกทับ:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>ช่องดิจิทัล:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>เพิ่ม</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>นำออก</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>ช่อง:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>ตารางเวลา:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>คัดลอกไปยัง</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>ประเภท NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>ที่อยู่ IP อุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>รับอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>พอร์ตอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>ซับเน็ตมาสก์:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>เกตเวย์เริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>ขั้นสูง:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>แก้ไข</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>ฟอร์แมต</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>ความคืบหน้า:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>ประเภทความผิดปกติ:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>วิธีจัดการสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>เสียงเตือน</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>อัปโหลดไปยังศูนย์</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>คุณสมบัติ:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>เวลาเริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>เวลาสิ้นสุด:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>โหมดสอบถาม:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>ประเภทหลัก:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Reboot</source>

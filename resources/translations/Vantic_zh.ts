@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>数字通道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>异常类型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>报警处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>录像覆盖：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查询方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主类型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次类型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>设备IP地址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自动获取</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>高级：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>计划：</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>硬件版本：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>设备编号</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>录像覆盖：</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>数字通道：  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>通道：</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>计划：</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>复制到</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>网络设置</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>网卡类型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>设备IP地址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自动获取</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>设备端口：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>默认网关：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>高级：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>进度：</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>异常类型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>报警处理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>属性：</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>开始时间：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查询方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主类型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次类型：</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -6494,6 +6494,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>數位頻道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>異常類型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>警報處理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>屬性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>裝置編號</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>錄影覆蓋：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>進度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查詢方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主類型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次類型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>網路卡類型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>裝置IP位址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自動取得</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>裝置連接埠：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>預設閘道：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>進階：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>排程：</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>複製到</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6803,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>硬體版本：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>裝置編號</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>錄影覆蓋：</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>數位頻道：  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>頻道：</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>排程：</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>複製到</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>網路卡類型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>裝置IP位址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自動取得</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>裝置連接埠：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>預設閘道：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>進階：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>進度：</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>異常類型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>警報處理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>聲音警告</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上傳中心</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>屬性：</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>開始時間：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查詢方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主類型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次類型：</translation>
     </message>
     <message>
         <source>Reboot</source>
