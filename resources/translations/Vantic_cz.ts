@@ -5453,7 +5453,7 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation>Přenosová rychlost (b/s):</translation>
+        <translation>Rychlost (b/s):</translation>
     </message>
     <message>
         <source>Channel Number:</source>

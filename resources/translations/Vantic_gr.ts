@@ -5481,7 +5481,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Encode Version:</source>
-        <translation>Έκδοση κωδικοποίησης:</translation>
+        <translation>Έκδ. κωδικοποίησης:</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -5681,7 +5681,7 @@ It was kept as &quot;%2&quot;.</source>
     <name>DecoderConfigLogPage</name>
     <message>
         <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
+        <translation>Αναζήτηση:</translation>
     </message>
     <message>
         <source>Main Type:</source>
@@ -6610,7 +6610,7 @@ It was kept as &quot;%2&quot;.</source>
     <name>NVRConfigLogPage</name>
     <message>
         <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
+        <translation>Αναζήτηση:</translation>
     </message>
     <message>
         <source>Main Type:</source>

@@ -5529,7 +5529,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5545,7 +5545,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation>Удаленное обновление</translation>
+        <translation>Удал. обновление</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -5736,7 +5736,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -6595,7 +6595,7 @@ It was kept as &quot;%2&quot;.</source>
     <name>NVRConfigHddPage</name>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Форматир.</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -6649,7 +6649,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -6828,7 +6828,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Default</source>

@@ -5453,7 +5453,7 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation>Prenosová rýchlosť (b/s):</translation>
+        <translation>Rýchlosť (b/s):</translation>
     </message>
     <message>
         <source>Channel Number:</source>

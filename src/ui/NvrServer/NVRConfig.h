@@ -261,6 +261,8 @@ public:
     bool IsFormatting() const { return m_pFormat != nullptr && m_pFormat->IsRunning(); }
     // Whether a page's controls are built: every page but Status is built when first shown.
     bool IsPageBuilt(Vantic::NvrConfigPage page) const;
+    // Sets up the controls of a page built when it is first shown into form.
+    static void SetupPage(CNvrConfigForm& form, Vantic::NvrConfigPage page);
     // The searches come with their pages: null before the page is built.
     RemoteFileSearchThread* FileSearchThread() const
     {

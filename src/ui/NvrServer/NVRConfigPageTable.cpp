@@ -137,6 +137,13 @@ void CNVRConfig::MakePageTable()
     m_pPages->LinkChain();
 }
 
+void CNVRConfig::SetupPage(CNvrConfigForm& form, NvrConfigPage page)
+{
+    for (const tagPageEntry& entry : PageEntries())
+        if (entry.page == page && entry.form != nullptr)
+            entry.form(form);
+}
+
 bool CNVRConfig::IsPageBuilt(NvrConfigPage page) const
 {
     return m_pPages->IsBuilt(page);
