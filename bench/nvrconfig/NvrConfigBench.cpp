@@ -8,6 +8,7 @@
 // wall time. Prints "RESULT" lines for bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
+#include "../support/PageVisits.h"
 #include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -83,16 +84,6 @@ struct CNvrSite
 
 CNvrSite* g_pSite = nullptr;
 
-CNVRConfig* ShownDialog()
-{
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        auto* pDialog = qobject_cast<CNVRConfig*>(pWidget);
-        if (pDialog != nullptr && pDialog->isVisible())
-            return pDialog;
-    }
-    return nullptr;
-}
-
 bool IsStatusPage(QWidget* pWidget)
 {
     return pWidget->objectName() == QLatin1String("page_0")
@@ -101,24 +92,18 @@ bool IsStatusPage(QWidget* pWidget)
 
 bool StatusShown()
 {
-    CNVRConfig* pDialog = ShownDialog();
+    CNVRConfig* pDialog = ShownDialog<CNVRConfig>();
     return pDialog != nullptr && pDialog->Form().m_pStackedWidget->currentIndex() == NVR_PAGE_STATUS
            && !pDialog->IsBusy();
 }
 
 void CloseShown()
 {
-    if (CNVRConfig* pDialog = ShownDialog())
+    if (CNVRConfig* pDialog = ShownDialog<CNVRConfig>())
         pDialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
-
-struct tagPageVisit
-{
-    int page = -1;
-    tagOpening visit;
-};
 
 struct OpenFigures
 {
@@ -186,38 +171,6 @@ const char* PageName(int page)
     return page >= 0 && page < NVR_PAGE_COUNT ? names[page] : "?";
 }
 
-// The operator's click on the page's row, until the page has painted and its read has
-// answered.
-tagOpening VisitPage(CNVRConfig& dialog, int page)
-{
-    QListWidget* pList = dialog.Form().m_pListWidget;
-    QWidget* pPage = dialog.Form().m_pStackedWidget->widget(page);
-    tagOpening visit;
-    CPaintProbe probe([pPage](QWidget* pWidget) {
-        return pWidget == pPage || pPage->isAncestorOf(pWidget);
-    });
-    CLoopGapWatch gaps;
-    QElapsedTimer wall;
-    const QPoint row = pList->visualItemRect(pList->item(page)).center();
-    const double cpuStart = ThreadCpuSeconds();
-    wall.start();
-    gaps.Start();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, row);
-    visit.ok = WaitInLoop(
-        [&] {
-            return probe.Painted() && dialog.Form().m_pStackedWidget->currentIndex() == page
-                   && !dialog.IsBusy();
-        },
-        20000);
-    QCoreApplication::processEvents();
-    gaps.Stop();
-    visit.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    visit.guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
-    visit.longestGapMs = gaps.LongestMs();
-    visit.longestRawGapMs = gaps.LongestRawMs();
-    return visit;
-}
-
 void BM_FirstVisitOfEachPage(benchmark::State& state)
 {
     if (g_pSite == nullptr || g_pSite->nvrLsh < 0) {
@@ -229,7 +182,7 @@ void BM_FirstVisitOfEachPage(benchmark::State& state)
         for (int page = NVR_PAGE_GENERAL; page < NVR_PAGE_COUNT; ++page) {
             // A dialog just opened on its Status page, the page never shown in it.
             const tagOpening opening = TimeOpening(host.pButton, IsStatusPage, StatusShown);
-            CNVRConfig* pDialog = ShownDialog();
+            CNVRConfig* pDialog = ShownDialog<CNVRConfig>();
             if (!opening.ok || pDialog == nullptr) {
                 state.SkipWithError("the dialog did not open");
                 return;
@@ -264,32 +217,8 @@ int main(int argc, char** argv)
     if (g_figures.first.ok)
         ReportOpenings("NVR configuration, 16-channel NVR server, to the Status page",
                        g_figures.first, g_figures.guiMs, g_figures.wallMs, 100.0);
-    double slowestGuiMs = -1.0;
-    double longestGapMs = -1.0;
-    bool visitsOk = !g_figures.firstVisits.empty();
-    for (const tagPageVisit& visit : g_figures.firstVisits) {
-        char measure[160] = {};
-        std::snprintf(measure, sizeof measure, "  first visit of the %s page, GUI thread",
-                      PageName(visit.page));
-        Result(measure, visit.visit.guiMs, "ms", "<= 100",
-               visit.visit.ok && visit.visit.guiMs <= 100.0);
-        std::snprintf(measure, sizeof measure, "  first visit of the %s page, longest gap",
-                      PageName(visit.page));
-        Result(measure, visit.visit.longestGapMs, "ms", "<= 100",
-               visit.visit.ok && visit.visit.longestGapMs <= kTargetGapMs);
-        std::snprintf(measure, sizeof measure,
-                      "  first visit of the %s page, wall (click to painted page)",
-                      PageName(visit.page));
-        Result(measure, visit.visit.wallMs, "ms", "-", visit.visit.ok);
-        slowestGuiMs = std::max(slowestGuiMs, visit.visit.guiMs);
-        longestGapMs = std::max(longestGapMs, visit.visit.longestGapMs);
-        visitsOk = visitsOk && visit.visit.ok;
-    }
-    if (!g_figures.firstVisits.empty()) {
-        Result("NVR configuration: the slowest first visit of a page, GUI thread", slowestGuiMs,
-               "ms", "<= 100", visitsOk && slowestGuiMs <= 100.0);
-        Result("  the longest event-loop gap of those first visits", longestGapMs, "ms",
-               "<= 100", visitsOk && longestGapMs <= kTargetGapMs);
-    }
+    ReportFirstVisits(
+        "NVR configuration: the slowest first visit of a page, GUI thread",
+        g_figures.firstVisits, &PageName);
     return 0;
 }

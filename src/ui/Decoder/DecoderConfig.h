@@ -24,6 +24,8 @@ class CDecoderConfigForm;
 struct CDecoderConfigUi;
 class CPageReadNotice;
 class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
 class QKeyEvent;
@@ -135,7 +137,7 @@ private:
     void WriteOperationLog(int type, const QString& content);
     void InitialControls();
     // The pages in one table: their steps and their part of the form's Tab chain.
-    struct tagPageEntry;
+    using tagPageEntry = tagPageTableEntry<CDecoderConfig, CDecoderConfigUi>;
     static const std::vector<tagPageEntry>& PageEntries();
     void MakePageTable();
     void ShowPageHelpText(CDecoderConfigLogic::Page page);

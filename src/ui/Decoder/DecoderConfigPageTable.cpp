@@ -20,19 +20,6 @@ using Page = CDecoderConfigLogic::Page;
 
 } // namespace
 
-// One page with everything it needs: its form (none: built with the dialog), its steps (none
-// where null) and its fields in the form's Tab chain.
-struct CDecoderConfig::tagPageEntry
-{
-    using Step = void (*)(CDecoderConfig&);
-    Page page;
-    void (*form)(CDecoderConfigUi&);
-    Step controls;
-    Step connections;
-    Step opened;
-    Fields (*fields)(CDecoderConfigUi&);
-};
-
 const std::vector<CDecoderConfig::tagPageEntry>& CDecoderConfig::PageEntries()
 {
     using F = CDecoderConfigUi;
@@ -106,33 +93,13 @@ void CDecoderConfig::MakePageTable()
     CDecoderConfigUi& f = Form();
     m_pPages = std::make_unique<CPagesBuiltOnShow>(
         Fields{f.m_pListWidget}, Fields{f.m_pRebootBtn, f.m_pDefaultBtn, f.m_pSaveBtn});
-    for (const tagPageEntry& entry : PageEntries()) {
-        CPagesBuiltOnShow::tagPage page;
-        page.id = entry.page;
-        page.builtWithScreen = entry.form == nullptr;
-        page.gateComboStyleChange = true;
-        if (entry.form != nullptr) {
-            page.form = [this, form = entry.form] { form(Form()); };
-            page.helpText = [this, id = entry.page] { ShowPageHelpText(id); };
-        }
-        if (entry.controls != nullptr)
-            page.controls = [this, step = entry.controls] { step(*this); };
-        if (entry.connections != nullptr)
-            page.connections = [this, step = entry.connections] { step(*this); };
-        if (entry.opened != nullptr)
-            page.opened = [this, step = entry.opened] { step(*this); };
-        if (entry.fields != nullptr)
-            page.fields = [this, chain = entry.fields] { return chain(Form()); };
-        m_pPages->Add(std::move(page));
-    }
-    m_pPages->LinkChain();
+    AddPageTable(*m_pPages, PageEntries(), *this, Form(),
+                 [this](int id) { ShowPageHelpText(Page(id)); });
 }
 
 void CDecoderConfig::SetupPage(CDecoderConfigUi& form, Page page)
 {
-    for (const tagPageEntry& entry : PageEntries())
-        if (entry.page == page && entry.form != nullptr)
-            entry.form(form);
+    SetupPageForm(PageEntries(), form, page);
 }
 
 bool CDecoderConfig::IsPageBuilt(Page page) const

@@ -36,6 +36,8 @@ class CRemoteUserPage;
 struct tagRemoteUserRules;
 class CPageReadNotice;
 class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class CPicturePlayWnd;
 class CRemotePlayWnd;
 class ChaseDialog;
@@ -362,7 +364,7 @@ private:
     void ConnectFilesSignals();
     void ConnectLogSignals();
     // The pages in one table: their steps and their part of the form's Tab chain.
-    struct tagPageEntry;
+    using tagPageEntry = tagPageTableEntry<CDeviceConfig, CDeviceConfigForm>;
     static const std::vector<tagPageEntry>& PageEntries();
     void MakePageTable();
     // What the opening records decide for a page once it is built.

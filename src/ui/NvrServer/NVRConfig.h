@@ -29,6 +29,8 @@ class CUiContext;
 class CBusinessInterfaceMgr;
 class CPageReadNotice;
 class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class ChaseDialog;
 class QLineEdit;
 class QTimer;
@@ -145,7 +147,7 @@ private:
     void CreateFormatRun();
     void TakeOpening(const Vantic::tagNvrConfigData& data);
     // The pages in one table: their steps and their part of the form's Tab chain.
-    struct tagPageEntry;
+    using tagPageEntry = tagPageTableEntry<CNVRConfig, CNvrConfigForm>;
     static const std::vector<tagPageEntry>& PageEntries();
     void MakePageTable();
     void ShowPageHelpText(Vantic::NvrConfigPage page);

@@ -21,19 +21,6 @@ using Fields = std::vector<QWidget*>;
 
 } // namespace
 
-// One page with everything it needs: its form (none: built with the dialog), its steps (none
-// where null) and its fields in the form's Tab chain (none: the page is not in the chain).
-struct CNVRConfig::tagPageEntry
-{
-    using Step = void (*)(CNVRConfig&);
-    NvrConfigPage page;
-    void (*form)(CNvrConfigForm&);
-    Step controls;
-    Step connections;
-    Step opened;
-    Fields (*fields)(CNvrConfigForm&);
-};
-
 const std::vector<CNVRConfig::tagPageEntry>& CNVRConfig::PageEntries()
 {
     using F = CNvrConfigForm;
@@ -115,33 +102,13 @@ void CNVRConfig::MakePageTable()
     CNvrConfigForm& f = m_form;
     m_pPages = std::make_unique<CPagesBuiltOnShow>(
         Fields{f.m_pListWidget}, Fields{f.m_pRebootBtn, f.m_pDefaultBtn, f.m_pSaveBtn});
-    for (const tagPageEntry& entry : PageEntries()) {
-        CPagesBuiltOnShow::tagPage page;
-        page.id = entry.page;
-        page.builtWithScreen = entry.form == nullptr;
-        page.gateComboStyleChange = true;
-        if (entry.form != nullptr) {
-            page.form = [this, form = entry.form] { form(m_form); };
-            page.helpText = [this, id = entry.page] { ShowPageHelpText(id); };
-        }
-        if (entry.controls != nullptr)
-            page.controls = [this, step = entry.controls] { step(*this); };
-        if (entry.connections != nullptr)
-            page.connections = [this, step = entry.connections] { step(*this); };
-        if (entry.opened != nullptr)
-            page.opened = [this, step = entry.opened] { step(*this); };
-        if (entry.fields != nullptr)
-            page.fields = [this, chain = entry.fields] { return chain(m_form); };
-        m_pPages->Add(std::move(page));
-    }
-    m_pPages->LinkChain();
+    AddPageTable(*m_pPages, PageEntries(), *this, m_form,
+                 [this](int id) { ShowPageHelpText(NvrConfigPage(id)); });
 }
 
 void CNVRConfig::SetupPage(CNvrConfigForm& form, NvrConfigPage page)
 {
-    for (const tagPageEntry& entry : PageEntries())
-        if (entry.page == page && entry.form != nullptr)
-            entry.form(form);
+    SetupPageForm(PageEntries(), form, page);
 }
 
 bool CNVRConfig::IsPageBuilt(NvrConfigPage page) const
