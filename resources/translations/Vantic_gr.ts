@@ -5632,7 +5632,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 χρονικά διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο μέσα σε αυτά τα διαστήματα.</translation>
+        <translation>Έως 8 διαστήματα όπλισης ανά ημέρα· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
     </message>
 </context>
 <context>

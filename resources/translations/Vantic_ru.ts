@@ -5632,7 +5632,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>На каждые сутки 8 интервалов постановки на охрану, тревога действует только в эти интервалы.</translation>
+        <translation>8 интервалов постановки на охрану в сутки; тревога действует в них.</translation>
     </message>
 </context>
 <context>
