@@ -120,6 +120,11 @@ CDeviceWriteGate* CDeviceWriteGate::Bound()
     return t_pBound.get();
 }
 
+std::shared_ptr<CDeviceWriteGate> CDeviceWriteGate::BoundShared()
+{
+    return t_pBound;
+}
+
 DeviceWriteFate CDeviceWriteGate::LastFate()
 {
     return t_lastFate;

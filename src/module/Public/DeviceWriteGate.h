@@ -98,6 +98,8 @@ public:
 
     // The gate bound to the work running on this thread; null outside any call.
     static CDeviceWriteGate* Bound();
+    // The same, shared: for work that hands its gate's notes on with its result.
+    static std::shared_ptr<CDeviceWriteGate> BoundShared();
     // The fate of the last write asked on this thread (through a gate or outside any call);
     // NotSent before the first, and again once a binding begins (a call's work starts).
     static DeviceWriteFate LastFate();
