@@ -130,6 +130,11 @@ DeviceWriteFate CDeviceWriteGate::LastFate()
     return t_lastFate;
 }
 
+void CDeviceWriteGate::ClearLastFate()
+{
+    t_lastFate = DeviceWriteFate::NotSent;
+}
+
 bool CDeviceWriteGate::MayWrite()
 {
     const CDeviceWriteGate* pGate = Bound();
