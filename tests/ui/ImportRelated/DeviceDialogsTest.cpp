@@ -269,12 +269,15 @@ TEST_F(DeviceDialogsTest, AnUnansweredPasswordChangeIsNoFailureAndTheNextLoginTa
         EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, before.c_str());
         EXPECT_TRUE(hDevice->HasPendingPassword());
 
-        // The device answers the held change now (or refuses it).
+        // The device answers the held change now (or refuses it). Its fault is cleared only
+        // once the held call has met it, or the device would take the change after all.
+        const int answeredBefore = Site().Simulator().Calls("IPC-1", "password");
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", "password", false));
         std::string held;
         ASSERT_TRUE(WaitUntil(
             [&] {
-                return Site().Simulator().UserPassword("IPC-1", "admin", &held)
+                return Site().Simulator().Calls("IPC-1", "password") > answeredBefore
+                       && Site().Simulator().UserPassword("IPC-1", "admin", &held)
                        && (held == wanted || !deviceTakesIt);
             },
             20000));
