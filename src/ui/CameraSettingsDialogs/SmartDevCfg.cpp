@@ -98,7 +98,11 @@ void CSmartDevCfg::SaveRules()
             if (!write.MayGo())
                 return int(RULECFG_ERR_WRITE);
             const int result = RulecfgSaveRules(&rules);
-            write.Answer(result == RULECFG_OK);
+            // Only a write error is the device library's; the others stopped before it.
+            if (result == RULECFG_OK || result == RULECFG_ERR_WRITE)
+                write.Answer(result == RULECFG_OK);
+            else
+                write.Answer(Vantic::DeviceWriteFate::NotSent);
             return result;
         })
         .OnResult([this](int) { --m_nSaving; })

@@ -8,6 +8,10 @@
 
 #include "module/Public/DeviceWriteGate.h"
 
+#include "support/site/CTestSite.h"
+
+#include <devlink/Devlink.h>
+
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -23,6 +27,7 @@
 
 using Vantic::CDeviceWrite;
 using Vantic::CDeviceWriteGate;
+using Vantic::DeviceWriteFate;
 
 using VanticTest::HeldWork;
 using VanticTest::Journal;
@@ -115,7 +120,6 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
 // write may still take effect.
 TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverLeft)
 {
-    using Vantic::DeviceWriteFate;
     // Sections of the survey: 1 has two writes, 2 one, 3 one.
     const auto survey = CDeviceWriteEnd::Survey([] {
         for (int section : {1, 1, 2, 3}) {
@@ -148,7 +152,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         std::vector<int> tickets;
         for (const auto& [section, fate] : c.writes) {
             pGate->EnterSection(section);
-            pGate->Answer(pGate->Admit("record"), fate == DeviceWriteFate::Answered);
+            pGate->Answer(pGate->Admit("record"), fate);
         }
         if (c.heldSection >= 0) {
             pGate->EnterSection(c.heldSection);
@@ -261,4 +265,84 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
+}
+
+// The fate of a write is the library's answer: the device's refusal is the only failure; a
+// switch the device held past the library's reply time-out is held, and the device carries it
+// out; one that never left (the login gone) is not sent, and so is one whose link broke
+// before it went; a link that breaks while the device holds it leaves it held.
+TEST(DeviceWriteGateTest, TheLibrarysAnswerDecidesAWritesFate)
+{
+    VanticTest::CTestSite site;
+    ASSERT_TRUE(site.Start());
+    ASSERT_TRUE(DLK_Init());
+    DLK_SetConnectTime(1000, 1);
+    DLK_SetRecvTimeOut(1000);
+    const auto login = [&] {
+        DLK_DEVICEINFO_V30 info{};
+        return DLK_Login_V30("127.0.0.1", site.Port("NVR-1"), "admin", "12345", &info);
+    };
+    const auto output = [](std::int32_t userId) {
+        std::uint8_t states[96] = {};
+        EXPECT_TRUE(DLK_GetAlarmOut_V30(userId, states));
+        return states[0];
+    };
+    const auto switchOn = [](std::int32_t userId) {
+        auto pGate = std::make_shared<CDeviceWriteGate>();
+        const CDeviceWriteGate::CBinding binding(pGate);
+        CDeviceWrite write("DLK_SetAlarmOut");
+        EXPECT_TRUE(write.MayGo());
+        write.Answer(DLK_SetAlarmOut(userId, 0, 1) != 0);
+        EXPECT_EQ(CDeviceWriteGate::LastFate(), write.Fate());
+        EXPECT_EQ(pGate->Fate(), write.Fate());
+        return write.Fate();
+    };
+    std::int32_t userId = login();
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Answered);
+    ASSERT_TRUE(DLK_SetAlarmOut(userId, 0, 0)) << DLK_GetLastError();
+
+    ASSERT_TRUE(site.Simulator().SetFault("NVR-1", "alarmout:set", DLK_ERR_NOT_SUPPORTED, 1));
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Refused);
+    EXPECT_EQ(output(userId), 0);
+
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", true));
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Held);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_RECEIVE_TIMEOUT);
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", false));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return output(userId) == 1; }, 20000))
+        << "the device carries out the switch it held";
+
+    // Held while the link breaks: the link goes once the device holds the switch.
+    ASSERT_TRUE(DLK_SetAlarmOut(userId, 0, 0));
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", true));
+    DLK_SetRecvTimeOut(60000);
+    const int held = site.Simulator().Calls("NVR-1", "held:alarmout:set");
+    std::thread dropper([&] {
+        VanticTest::WaitUntil(
+            [&] { return site.Simulator().Calls("NVR-1", "held:alarmout:set") > held; }, 30000);
+        site.Simulator().DropLinks("NVR-1");
+    });
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Held);
+    dropper.join();
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", false));
+    // The broken link's next write never leaves.
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::NotSent);
+    DLK_Logout_V30(userId);
+
+    userId = login();
+    ASSERT_GE(userId, 0);
+    DLK_Logout_V30(userId);
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::NotSent);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
+    // A function that gave up before its library call sent nothing.
+    {
+        CDeviceWrite write("given up");
+        ASSERT_TRUE(write.MayGo());
+    }
+    EXPECT_EQ(CDeviceWriteGate::LastFate(), DeviceWriteFate::NotSent);
+    DLK_SetRecvTimeOut(0);
+    DLK_SetConnectTime(3000, 1);
+    DLK_Cleanup();
 }
