@@ -379,11 +379,20 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool holiday = false;
     };
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, std::vector<CHandle<CStream>>());
+    tagTabSaveEnd ending;
+    ending.tab = tab;
+    ending.what = DetectionName(tab);
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed!"));
+    ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
+    };
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
+            pPlan->Bind(call);
             tagWrite write;
-            if (login < 0 || channel < 0)
+            // Without a login the write goes all the same: the library tells it never left.
+            if (channel < 0)
                 return write;
             pPlan->Begin(0, 1 + int(holiday));
             write.part = WritePart(layout.tab, login, channel, blocks.part) == 0;
@@ -395,7 +404,8 @@ void CStreamConfigLogic::SaveDetection(int tab)
             }
             return write;
         })
-        .OnResult([this, serial, tab, hStream, blocks, holiday, layout](tagWrite write) {
+        .OnResult([this, serial, tab, hStream, blocks, holiday, layout, pPlan,
+                   ending](tagWrite write) {
             const std::size_t i = std::size_t(tab - TAB_MOTION);
             if (serial == m_nSerial && write.part)
                 m_detectionRead[i].part = blocks.part;
@@ -404,17 +414,10 @@ void CStreamConfigLogic::SaveDetection(int tab)
             const bool saved = write.part && (!holiday || write.holiday);
             if (saved)
                 WriteOperationLog(hStream, layout.logCode, tr(layout.name));
-            emit SignalDetectionSaved(tab, saved);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalDetectionSaved(tab, saved);
         })
-        .OnEnd([this, serial, tab, layout, pPlan](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = tab;
-            ending.what = DetectionName(tab);
-            ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed!"));
-            ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

@@ -291,12 +291,28 @@ void CStreamConfigLogic::SaveDisplay()
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_DISPLAY));
     const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
+    tagTabSaveEnd ending;
+    ending.tab = TAB_DISPLAY;
+    ending.refusal =
+        PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+        + pPlan->Name(0) + " ";
+    // A camera the device took whole gets the entries a save's answer gives it.
+    ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
+        WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
+        if (!shown)
+            return;
+        WriteOperationLog(hCamera, kOperationLogTextOverlay,
+                          tr("Text Display configuration"));
+        WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
+    };
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
+            pPlan->Bind(call);
             tagDisplayWrite write;
             tagSaveOutcome& out = write.outcome;
-            if (login < 0 || channel < 0) {
+            // Without a login the writes go all the same: the library tells they never left.
+            if (channel < 0) {
                 out.ok = false;
                 out.failedCameras = cameraName + " ";
                 return write;
@@ -338,7 +354,7 @@ void CStreamConfigLogic::SaveDisplay()
             }
             return write;
         })
-        .OnResult([this, serial, hStream, blocks](tagDisplayWrite write) {
+        .OnResult([this, serial, hStream, blocks, pPlan, ending](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.
             const bool current = serial == m_nSerial;
             if (write.osd) {
@@ -360,23 +376,10 @@ void CStreamConfigLogic::SaveDisplay()
             }
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogOSD, tr("OSD configuration"));
-            emit SignalDisplaySaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalDisplaySaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_DISPLAY;
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            // A camera the device took whole gets the entries a save's answer gives it.
-            ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
-                WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
-                if (!shown)
-                    return;
-                WriteOperationLog(hCamera, kOperationLogTextOverlay,
-                                  tr("Text Display configuration"));
-                WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

@@ -8,6 +8,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QDebug>
 #include <QTime>
@@ -214,13 +215,17 @@ void CStreamConfigLogic::SendEffect()
     Calls().Call(
             [channel, record](const CDeviceCallToken& call) {
                 const int login = call.Login();
-                return CRemoteCfgApi::SetVideoEffect(login, channel, record) == 0;
+                CRemoteCfgApi::SetVideoEffect(login, channel, record);
+                return CDeviceWriteGate::LastFate();
             })
-        .OnResult([this, serial](bool written) {
+        .OnResult([this, serial](DeviceWriteFate fate) {
             m_bEffectWriting = false;
             if (serial != m_nSerial)
                 return;
-            if (!written) {
+            // The camera may still take levels it did not answer: the sliders keep them.
+            if (fate == DeviceWriteFate::Held) {
+                emit SignalWriteEnded(HeldText());
+            } else if (fate != DeviceWriteFate::Answered) {
                 m_bEffectPending = false;
                 std::copy_n(m_effectConfirmed.begin(), kEffectLevelItems, m_effect.begin());
                 emit SignalEffectFailed();

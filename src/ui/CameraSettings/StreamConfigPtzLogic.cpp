@@ -149,9 +149,18 @@ void CStreamConfigLogic::SavePtz()
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_PTZ));
     const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
+    tagTabSaveEnd ending;
+    ending.tab = TAB_PTZ;
+    ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration"));
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                     + pPlan->Name(0) + " ";
+    ending.log = [this](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
+    };
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
+            pPlan->Bind(call);
             tagPtzWrite write;
             ConfigBlock<784> block = decoder;
             pPlan->Begin(0, 1);
@@ -181,7 +190,7 @@ void CStreamConfigLogic::SavePtz()
             }
             return write;
         })
-        .OnResult([this, serial, hStream, decoder](tagPtzWrite write) {
+        .OnResult([this, serial, hStream, decoder, pPlan, ending](tagPtzWrite write) {
             if (write.current) {
                 if (serial == m_nSerial)
                     m_ptzDecoderRead = decoder;
@@ -189,18 +198,10 @@ void CStreamConfigLogic::SavePtz()
             }
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogPTZ, tr("PTZ configuration"));
-            emit SignalPtzSaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalPtzSaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_PTZ;
-            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration"));
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

@@ -289,9 +289,18 @@ void CStreamConfigLogic::SaveSchedule()
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_SCHEDULE));
     const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
+    tagTabSaveEnd ending;
+    ending.tab = TAB_SCHEDULE;
+    ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration"));
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                     + pPlan->Name(0) + " ";
+    ending.log = [this](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, kOperationLogSchedule, tr("Record configuration"));
+    };
     Calls()
         .Call([=](const CDeviceCallToken& call) {
             const int login = call.Login();
+            pPlan->Bind(call);
             tagScheduleWrite write;
             tagSaveOutcome& out = write.outcome;
             const auto fail = [&out](const QString& name, bool always) {
@@ -299,7 +308,8 @@ void CStreamConfigLogic::SaveSchedule()
                     out.failedCameras += name + " ";
                 out.ok = false;
             };
-            if (login < 0 || channel < 0) {
+            // Without a login the writes go all the same: the library tells they never left.
+            if (channel < 0) {
                 fail(cameraName, true);
                 return write;
             }
@@ -359,7 +369,7 @@ void CStreamConfigLogic::SaveSchedule()
                 std::uint16_t type = 0;
                 if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
                     type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
-                const bool addressed = targetUser >= 0 && targetChannel >= 0;
+                const bool addressed = targetChannel >= 0;
                 const bool holiday = pTypes->SupportsHolidaySchedule(type);
                 const bool captureSchedule = pTypes->SupportsSnapshotSchedule(type);
                 const bool pictureCapture = pTypes->SupportsSnapshotConfig(type);
@@ -399,7 +409,8 @@ void CStreamConfigLogic::SaveSchedule()
                 out.ok = false;
             return write;
         })
-        .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds](tagScheduleWrite write) {
+        .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds, pPlan,
+                   ending](tagScheduleWrite write) {
             // Only what reached the device becomes the as-read copy.
             if (serial == m_nSerial) {
                 if (write.record)
@@ -421,18 +432,10 @@ void CStreamConfigLogic::SaveSchedule()
                 WriteOperationLog(hStream, kOperationLogSchedule, tr("Record configuration"));
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogSchedule, tr("Record configuration"));
-            emit SignalScheduleSaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalScheduleSaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_SCHEDULE;
-            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration"));
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, kOperationLogSchedule, tr("Record configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

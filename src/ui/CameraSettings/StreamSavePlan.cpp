@@ -40,12 +40,47 @@ QString CStreamSavePlan::Name(int section) const
     return section >= 0 && section < m_names.size() ? m_names[section] : QString();
 }
 
+void CStreamSavePlan::Bind(const CDeviceCallToken& call)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_pCall = &call;
+}
+
+const CDeviceCallToken* CStreamSavePlan::Call() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_pCall;
+}
+
 void CStreamSavePlan::Begin(int section, int writes)
 {
     CDeviceWriteGate::MarkSection(section);
     std::lock_guard<std::mutex> lock(m_lock);
     if (section >= 0 && section < int(m_writes.size()))
         m_writes[std::size_t(section)] = std::max(writes, 0);
+}
+
+CDeviceWriteEnd::tagState CStreamSavePlan::Returned() const
+{
+    std::vector<int> writes;
+    const CDeviceCallToken* pCall = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        writes = m_writes;
+        pCall = m_pCall;
+    }
+    if (pCall == nullptr)
+        return {};
+    const std::vector<CDeviceWriteGate::tagNote> notes = pCall->Gate()->Notes();
+    CDeviceWriteEnd::tagState state = CDeviceWriteEnd::StateOf(*pCall->Gate(), nullptr);
+    for (int section = 0; section < int(writes.size()); ++section) {
+        const bool asked = std::any_of(notes.begin(), notes.end(), [section](const auto& note) {
+            return note.section == section;
+        });
+        if (writes[std::size_t(section)] > 0 && !asked)
+            state.notSent.push_back(section);
+    }
+    return state;
 }
 
 std::shared_ptr<CDeviceWriteGate> CStreamSavePlan::Survey() const

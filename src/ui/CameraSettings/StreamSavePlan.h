@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDeviceCallLane;
+class CDeviceCallToken;
 
 namespace Vantic {
 class CDevice;
@@ -40,8 +41,17 @@ public:
     // waits for all of them, so a copy never lands beside another screen's abandoned write.
     const std::vector<std::shared_ptr<CDeviceCallLane>>& Lanes() const { return m_lanes; }
 
+    // Worker, as the save's work starts: its call, whose gate notes each write's fate.
+    void Bind(const CDeviceCallToken& call);
+    // The call Bind took, for the result's handler (its call delivers it, so the token lives
+    // while the handler runs); null before. Not kept past the result.
+    const CDeviceCallToken* Call() const;
     // Worker: the writes asked from now on are the camera's (a section), writes of them.
     void Begin(int section, int writes);
+    // Once the work returned: what became of its writes, by camera, as its gate noted them;
+    // a camera the work reached that asked no write at all (its login went first) never had
+    // one leave.
+    CDeviceWriteEnd::tagState Returned() const;
     // What the save meant to write, by camera, as a survey of its call: a camera not begun
     // counts one write.
     std::shared_ptr<Vantic::CDeviceWriteGate> Survey() const;
@@ -60,4 +70,5 @@ private:
     std::vector<std::shared_ptr<CDeviceCallLane>> m_lanes;
     mutable std::mutex m_lock;
     std::vector<int> m_writes; // by section; -1 until the worker began it
+    const CDeviceCallToken* m_pCall = nullptr; // not owned
 };

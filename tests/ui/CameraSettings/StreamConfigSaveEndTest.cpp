@@ -13,6 +13,8 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
+#include <devlink/Devlink.h>
+
 #include <functional>
 
 namespace {
@@ -24,6 +26,17 @@ namespace R = CameraRecord;
 
 // Long enough for the page's own writes to go before it ends the save.
 constexpr int kShortTimeoutMs = 3000;
+
+// The device library gives up waiting for a reply sooner than its 10 s (well before the
+// page's 30 s), while the test lives.
+class CShortDeviceReplies
+{
+public:
+    CShortDeviceReplies() { DLK_SetRecvTimeOut(3000); }
+    ~CShortDeviceReplies() { DLK_SetRecvTimeOut(0); }
+    CShortDeviceReplies(const CShortDeviceReplies&) = delete;
+    CShortDeviceReplies& operator=(const CShortDeviceReplies&) = delete;
+};
 
 // One tab's save: the tab, an edit of its fields (and of the values its advanced dialogs
 // hand it), the edit as shown and as a camera holds it once saved, and what the end says.
@@ -333,6 +346,7 @@ TEST_F(StreamConfigSaveEndTest, ACopyToACameraOfAnotherDeviceWaitsForThatDevices
 // the held copy.
 TEST_F(StreamConfigSaveEndTest, ACopyHeldPastTheLibrarysWaitMayStillTakeEffectAndStaysChosen)
 {
+    const CShortDeviceReplies replies;
     for (const tagSaveCase& c : Cases()) {
         if (!c.onCamera)
             continue;
@@ -350,7 +364,6 @@ TEST_F(StreamConfigSaveEndTest, ACopyHeldPastTheLibrarysWaitMayStillTakeEffectAn
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", c.held, true));
         ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", std::string(c.held) + ":2", 23, 1));
         SaveButton(ui, c.tab)->click();
-        // The library's wait (10 s) ends well before the page's (30 s).
         ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty() || !boxes.m_texts.isEmpty(); },
                               40000));
         EXPECT_EQ(Site().Simulator().Calls("IPC-1", QString("held:") + c.held), held + 1);
@@ -383,6 +396,7 @@ TEST_F(StreamConfigSaveEndTest, ACopyHeldPastTheLibrarysWaitMayStillTakeEffectAn
 // takes the write.
 TEST_F(StreamConfigSaveEndTest, TheCamerasOwnWriteHeldPastTheLibrarysWaitIsNoFailure)
 {
+    const CShortDeviceReplies replies;
     for (const tagSaveCase& c : Cases()) {
         if (c.tab != TAB_QUALITY && c.tab != TAB_MOTION)
             continue;
@@ -469,6 +483,7 @@ TEST_F(StreamConfigSaveEndTest, ACopyToALostDeviceIsNotSentAndTheNextSaveSendsIt
 // the rest.
 TEST_F(StreamConfigSaveEndTest, AnEndAfterTheLibraryGaveUpNamesNoFailureAndKeepsTheCopies)
 {
+    const CShortDeviceReplies shortReplies;
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
     CStreamConfigForm& ui = page.Form();
@@ -493,7 +508,8 @@ TEST_F(StreamConfigSaveEndTest, AnEndAfterTheLibraryGaveUpNamesNoFailureAndKeeps
     ui.m_pbtnScheduleSave->click();
     ASSERT_TRUE(WaitUntil([&] { return Site().Simulator().Calls("DVR-1", "held:set:1005") > held; },
                           20000));
-    // The camera's own write waits the library's 10 s; the copy's waits past the page's end.
+    // The camera's own write waits the library's short wait; the copy's waits past the page's
+    // end.
     const CLongDeviceReplies replies;
     ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty() || !boxes.m_texts.isEmpty(); }, 40000));
     EXPECT_EQ(Site().Simulator().Calls("DVR-1", "held:set:1005"), held + 2);
