@@ -89,9 +89,27 @@ QString CDeviceWriteEnd::NotSentLine(const QStringList& names)
     return tr("Not sent: %1.").arg(names.join(QStringLiteral(", ")));
 }
 
-QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call)
+Vantic::DeviceWriteFate CDeviceWriteEnd::ActionFate(const CDeviceCallToken& call)
 {
-    return Text(end, call, nullptr, tagTexts{});
+    if (!call.WorkBegan())
+        return DeviceWriteFate::NotSent;
+    const tagState state = StateOf(*call.Gate(), nullptr);
+    if (!state.anySent)
+        return DeviceWriteFate::NotSent;
+    if (!state.held.empty())
+        return DeviceWriteFate::Held;
+    if (!state.notSent.empty())
+        return DeviceWriteFate::NotSent;
+    return state.refused.empty() ? DeviceWriteFate::Answered : DeviceWriteFate::Refused;
+}
+
+QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call,
+                                    const QString& done, const QString& refused)
+{
+    tagTexts texts;
+    texts.written = done;
+    texts.refused = refused;
+    return Text(end, call, nullptr, texts);
 }
 
 QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
