@@ -386,23 +386,29 @@ void CStreamConfigLogic::SaveDetection(int tab)
     ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
         WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
     };
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            pPlan->Bind(call);
-            tagWrite write;
-            // Without a login the write goes all the same: the library tells it never left.
-            if (channel < 0)
-                return write;
-            pPlan->Begin(0, 1 + int(holiday));
-            write.part = WritePart(layout.tab, login, channel, blocks.part) == 0;
-            if (write.part && holiday) {
-                ConfigBlock<276> block = blocks.holiday;
-                write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
-                                    login, channel, layout.holidayWrite, block)
-                                == 0;
-            }
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagWrite write;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0)
             return write;
+        plan.Enter(0);
+        const int part = WritePart(layout.tab, login, channel, blocks.part);
+        write.part = part == 0;
+        if (holiday && CStreamSavePlan::Took(part)) {
+            ConfigBlock<276> block = blocks.holiday;
+            write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
+                                login, channel, layout.holidayWrite, block)
+                            == 0;
+        }
+        return write;
+    };
+    pPlan->SetDryRun(writeAll);
+    Calls()
+        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
+            pPlan->Bind(call);
+            return writeAll(call.Login(), *pPlan);
         })
         .OnResult([this, serial, tab, hStream, blocks, holiday, layout, pPlan,
                    ending](tagWrite write) {

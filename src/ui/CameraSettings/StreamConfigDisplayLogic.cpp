@@ -305,54 +305,59 @@ void CStreamConfigLogic::SaveDisplay()
                           tr("Text Display configuration"));
         WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
     };
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            pPlan->Bind(call);
-            tagDisplayWrite write;
-            tagSaveOutcome& out = write.outcome;
-            // Without a login the writes go all the same: the library tells they never left.
-            if (channel < 0) {
-                out.ok = false;
-                out.failedCameras = cameraName + " ";
-                return write;
-            }
-            tagDisplayBlocks b = blocks;
-            pPlan->Begin(0, 2 + int(writeText));
-            // The camera's own name is written even while copies are pending:
-            // keeping names is for the copies.
-            write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
-                                                        CRemoteCfgApi::NAME_WRITE)
-                        == 0;
-            write.text = !writeText
-                         || CRemoteCfgApi::SetTextOverlayConfig(login, channel,
-                                                                b.showString)
-                                == 0;
-            write.privacy =
-                CRemoteCfgApi::SetPrivacyMaskConfig(login, channel, b.privacy) == 0;
-            if (!write.osd || !write.text || !write.privacy) {
-                out.ok = false;
-                out.failedCameras += cameraName + " ";
-            }
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
-                if (targetChannel < 0)
-                    continue;
-                if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
-                                                    b.nameOSD, CRemoteCfgApi::NAME_KEEP)
-                    != 0) {
-                    out.ok = false;
-                    out.failedCameras += StreamName(hTarget) + " ";
-                    continue;
-                }
-                write.loggedTargets.push_back(hTarget);
-            }
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagDisplayWrite write;
+        tagSaveOutcome& out = write.outcome;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0) {
+            out.ok = false;
+            out.failedCameras = cameraName + " ";
             return write;
+        }
+        tagDisplayBlocks b = blocks;
+        plan.Enter(0);
+        // The camera's own name is written even while copies are pending:
+        // keeping names is for the copies.
+        write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
+                                                    CRemoteCfgApi::NAME_WRITE)
+                    == 0;
+        write.text = !writeText
+                     || CRemoteCfgApi::SetTextOverlayConfig(login, channel,
+                                                            b.showString)
+                            == 0;
+        write.privacy =
+            CRemoteCfgApi::SetPrivacyMaskConfig(login, channel, b.privacy) == 0;
+        if (!write.osd || !write.text || !write.privacy) {
+            out.ok = false;
+            out.failedCameras += cameraName + " ";
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            // The call ended: a copy's login would reach its device for nothing.
+            if (CStreamSavePlan::Ended())
+                break;
+            const CHandle<CStream>& hTarget = targets[i];
+            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
+            plan.Enter(int(i) + 1);
+            if (targetChannel < 0)
+                continue;
+            if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
+                                                b.nameOSD, CRemoteCfgApi::NAME_KEEP)
+                != 0) {
+                out.ok = false;
+                out.failedCameras += StreamName(hTarget) + " ";
+                continue;
+            }
+            write.loggedTargets.push_back(hTarget);
+        }
+        return write;
+    };
+    pPlan->SetDryRun(writeAll);
+    Calls()
+        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
+            pPlan->Bind(call);
+            return writeAll(call.Login(), *pPlan);
         })
         .OnResult([this, serial, hStream, blocks, pPlan, ending](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.

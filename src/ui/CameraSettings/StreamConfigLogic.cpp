@@ -767,70 +767,69 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     ending.log = [this](const CHandle<CStream>& hCamera, bool) {
         WriteOperationLog(hCamera, kOperationLogQuality, tr("Quality configuration"));
     };
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            pPlan->Bind(call);
-            tagQualityWrite write;
-            // Without a login the writes go all the same: the library tells they never left.
-            if (channel < 0) {
-                write.written = false;
-                return write;
-            }
-            pPlan->Begin(0, int(writeCompression) + int(writeInput) + int(writeEncode));
-            tagQualityBlocks out = blocks;
-            if (writeCompression
-                && CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression)
-                       != 0) {
-                write.written = false;
-                return write;
-            }
-            if (writeInput
-                && CRemoteCfgApi::SetAudioInputParameters(login, channel, out.audioInput)
-                       != 0) {
-                write.written = false;
-                return write;
-            }
-            if (writeEncode
-                && CRemoteCfgApi::SetAudioCompressionConfig(login, channel,
-                                                            out.audioEncode)
-                       != 0
-                && encodeCounts)
-                write.written = false;
-            if (!write.written)
-                return write;
-            // The copies take the whole records, with the current camera's
-            // audio conditions.
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetChannel >= 0
-                                             ? 1 + int(writesInput) + int(writesEncode)
-                                             : 0);
-                tagQualityBlocks copy = blocks;
-                const bool ok =
-                    targetChannel >= 0
-                    && CRemoteCfgApi::SetCompressionConfig(targetUser, targetChannel,
-                                                           copy.compression)
-                           == 0
-                    && (!writesInput
-                        || CRemoteCfgApi::SetAudioInputParameters(
-                               targetUser, targetChannel, copy.audioInput)
-                               == 0)
-                    && (!writesEncode
-                        || CRemoteCfgApi::SetAudioCompressionConfig(
-                               targetUser, targetChannel, copy.audioEncode)
-                               == 0
-                        || !encodeCounts);
-                if (!ok)
-                    write.failedCopies << StreamName(hTarget);
-                else if (write.failedCopies.isEmpty())
-                    write.loggedCopies.push_back(hTarget);
-            }
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagQualityWrite write;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0) {
+            write.written = false;
             return write;
+        }
+        plan.Enter(0);
+        tagQualityBlocks out = blocks;
+        if (writeCompression
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression))) {
+            write.written = false;
+            return write;
+        }
+        if (writeInput
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetAudioInputParameters(login, channel, out.audioInput))) {
+            write.written = false;
+            return write;
+        }
+        if (writeEncode
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetAudioCompressionConfig(login, channel, out.audioEncode))
+            && encodeCounts)
+            write.written = false;
+        if (!write.written)
+            return write;
+        // The copies take the whole records, with the current camera's
+        // audio conditions.
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            // The call ended: a copy's login would reach its device for nothing.
+            if (CStreamSavePlan::Ended())
+                break;
+            const CHandle<CStream>& hTarget = targets[i];
+            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
+            plan.Enter(int(i) + 1);
+            tagQualityBlocks copy = blocks;
+            const bool ok =
+                targetChannel >= 0
+                && CStreamSavePlan::Took(CRemoteCfgApi::SetCompressionConfig(
+                    targetUser, targetChannel, copy.compression))
+                && (!writesInput
+                    || CStreamSavePlan::Took(CRemoteCfgApi::SetAudioInputParameters(
+                        targetUser, targetChannel, copy.audioInput)))
+                && (!writesEncode
+                    || CStreamSavePlan::Took(CRemoteCfgApi::SetAudioCompressionConfig(
+                        targetUser, targetChannel, copy.audioEncode))
+                    || !encodeCounts);
+            if (!ok)
+                write.failedCopies << StreamName(hTarget);
+            else if (write.failedCopies.isEmpty())
+                write.loggedCopies.push_back(hTarget);
+        }
+        return write;
+    };
+    pPlan->SetDryRun(writeAll);
+    Calls()
+        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
+            pPlan->Bind(call);
+            return writeAll(call.Login(), *pPlan);
         })
         .OnResult([this, serial, hStream, blocks, asRead, cameraName, rewrite, pPlan,
                    ending](tagQualityWrite write) {

@@ -157,38 +157,42 @@ void CStreamConfigLogic::SavePtz()
     ending.log = [this](const CHandle<CStream>& hCamera, bool) {
         WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
     };
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            pPlan->Bind(call);
-            tagPtzWrite write;
-            ConfigBlock<784> block = decoder;
-            pPlan->Begin(0, 1);
-            write.current =
-                CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
-            if (!write.current) {
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagPtzWrite write;
+        ConfigBlock<784> block = decoder;
+        plan.Enter(0);
+        write.current =
+            CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
+        if (!write.current) {
+            write.outcome.ok = false;
+            write.outcome.failedCameras += cameraName + " ";
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            // The call ended: a copy's login would reach its device for nothing.
+            if (CStreamSavePlan::Ended())
+                break;
+            const CHandle<CStream>& hTarget = targets[i];
+            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
+            plan.Enter(int(i) + 1);
+            if (targetChannel < 0)
+                continue;
+            ConfigBlock<784> copy = decoder;
+            if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
+                != 0) {
                 write.outcome.ok = false;
-                write.outcome.failedCameras += cameraName + " ";
+                write.outcome.failedCameras += StreamName(hTarget) + " ";
+                continue;
             }
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
-                if (targetChannel < 0)
-                    continue;
-                ConfigBlock<784> copy = decoder;
-                if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
-                    != 0) {
-                    write.outcome.ok = false;
-                    write.outcome.failedCameras += StreamName(hTarget) + " ";
-                    continue;
-                }
-                write.loggedTargets.push_back(hTarget);
-            }
-            return write;
+            write.loggedTargets.push_back(hTarget);
+        }
+        return write;
+    };
+    pPlan->SetDryRun(writeAll);
+    Calls()
+        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
+            pPlan->Bind(call);
+            return writeAll(call.Login(), *pPlan);
         })
         .OnResult([this, serial, hStream, decoder, pPlan, ending](tagPtzWrite write) {
             if (write.current) {

@@ -462,7 +462,8 @@ TEST_F(StreamConfigSaveEndTest, ACopyToALostDeviceIsNotSentAndTheNextSaveSendsIt
         ASSERT_FALSE(notices->isEmpty() && boxes.m_texts.isEmpty());
         EXPECT_EQ((notices->isEmpty() ? boxes.m_texts.first() : notices->first()).toStdString(),
                   (c.what
-                   + QString("%1, %3: Save successful. Not sent: %2.").arg(Name(0), Name(4), Name(1)))
+                   + QString("%1, %3: Save successful. Not sent: %2.")
+                         .arg(Name(0), Name(4), Name(1)))
                       .toStdString());
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << "no failure box";
         EXPECT_EQ(Writes("IPC-1"), ipcWrites);
