@@ -404,12 +404,7 @@ void CStreamConfigLogic::SaveDetection(int tab)
         }
         return write;
     };
-    pPlan->SetDryRun(writeAll);
-    Calls()
-        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
-            pPlan->Bind(call);
-            return writeAll(call.Login(), *pPlan);
-        })
+    CallTabSave(Calls(), pPlan, writeAll)
         .OnResult([this, serial, tab, hStream, blocks, holiday, layout, pPlan,
                    ending](tagWrite write) {
             const std::size_t i = std::size_t(tab - TAB_MOTION);

@@ -289,13 +289,9 @@ void CStreamConfigLogic::SaveDisplay()
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_DISPLAY));
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    tagTabSaveEnd ending;
-    ending.tab = TAB_DISPLAY;
-    ending.refusal =
-        PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-        + pPlan->Name(0) + " ";
+    tagTabSaveEnd ending = CopyTabEnding(TAB_DISPLAY, QString(), *pPlan, kOperationLogOSD,
+                                         QT_TR_NOOP("OSD configuration"));
     // A camera the device took whole gets the entries a save's answer gives it.
     ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
         WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
@@ -333,32 +329,22 @@ void CStreamConfigLogic::SaveDisplay()
             out.ok = false;
             out.failedCameras += cameraName + " ";
         }
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            // The call ended: a copy's login would reach its device for nothing.
-            if (CStreamSavePlan::Ended())
-                break;
-            const CHandle<CStream>& hTarget = targets[i];
-            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
-            plan.Enter(int(i) + 1);
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
             if (targetChannel < 0)
-                continue;
+                return;
             if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
                                                 b.nameOSD, CRemoteCfgApi::NAME_KEEP)
                 != 0) {
                 out.ok = false;
                 out.failedCameras += StreamName(hTarget) + " ";
-                continue;
+                return;
             }
             write.loggedTargets.push_back(hTarget);
-        }
+        });
         return write;
     };
-    pPlan->SetDryRun(writeAll);
-    Calls()
-        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
-            pPlan->Bind(call);
-            return writeAll(call.Login(), *pPlan);
-        })
+    CallTabSave(Calls(), pPlan, writeAll)
         .OnResult([this, serial, hStream, blocks, pPlan, ending](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.
             const bool current = serial == m_nSerial;

@@ -756,17 +756,11 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, CopyTargets(TAB_QUALITY));
     // An access camera's request sent with this save (its success would save again).
     const quint64 accessRequest = rewrite ? 0 : m_nAccessRequest;
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     QString cameraName;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
-    tagTabSaveEnd ending;
-    ending.tab = TAB_QUALITY;
-    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                     + pPlan->Name(0) + " ";
-    ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-        WriteOperationLog(hCamera, kOperationLogQuality, tr("Quality configuration"));
-    };
+    const tagTabSaveEnd ending = CopyTabEnding(TAB_QUALITY, QString(), *pPlan, kOperationLogQuality,
+                                               QT_TR_NOOP("Quality configuration"));
     // The save's writes, run by its call and, dry, by the survey of its end.
     const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
         tagQualityWrite write;
@@ -799,13 +793,8 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
             return write;
         // The copies take the whole records, with the current camera's
         // audio conditions.
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            // The call ended: a copy's login would reach its device for nothing.
-            if (CStreamSavePlan::Ended())
-                break;
-            const CHandle<CStream>& hTarget = targets[i];
-            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
-            plan.Enter(int(i) + 1);
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
             tagQualityBlocks copy = blocks;
             const bool ok =
                 targetChannel >= 0
@@ -822,15 +811,10 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
                 write.failedCopies << StreamName(hTarget);
             else if (write.failedCopies.isEmpty())
                 write.loggedCopies.push_back(hTarget);
-        }
+        });
         return write;
     };
-    pPlan->SetDryRun(writeAll);
-    Calls()
-        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
-            pPlan->Bind(call);
-            return writeAll(call.Login(), *pPlan);
-        })
+    CallTabSave(Calls(), pPlan, writeAll)
         .OnResult([this, serial, hStream, blocks, asRead, cameraName, rewrite, pPlan,
                    ending](tagQualityWrite write) {
             // The access camera may have changed what the camera offers: the tab shows
@@ -981,6 +965,20 @@ QString CStreamConfigLogic::PageText(const char* text)
 bool CStreamConfigLogic::KeepsEdits(int tab) const
 {
     return tab >= 1 && tab <= kStreamConfigTabs && m_keepEdits[std::size_t(tab - 1)];
+}
+
+CStreamConfigLogic::tagTabSaveEnd CStreamConfigLogic::CopyTabEnding(
+    int tab, const QString& what, const CStreamSavePlan& plan, int logCode, const char* logText)
+{
+    tagTabSaveEnd ending;
+    ending.tab = tab;
+    ending.what = what;
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                     + plan.Name(0) + " ";
+    ending.log = [this, logCode, logText](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, logCode, tr(logText));
+    };
+    return ending;
 }
 
 void CStreamConfigLogic::EndTabSave(const tagTabSaveEnd& ending,

@@ -540,6 +540,10 @@ private:
         QString refusal;
         std::function<void(const Vantic::CHandle<Vantic::CStream>& hCamera, bool shown)> log;
     };
+    // How a save with copies ends: what the tab's words begin with, the camera's refusal, and
+    // the log entry (logText marked in this class) of a camera the device took whole.
+    tagTabSaveEnd CopyTabEnding(int tab, const QString& what, const CStreamSavePlan& plan,
+                                int logCode, const char* logText);
     // A tab's save ended before its answer: what the device took whole is logged, the copy
     // targets it did not take whole stay for the next save, the tab is read again into its
     // as-read copies only (behind the write the device still has), and the end is told.

@@ -147,16 +147,10 @@ void CStreamConfigLogic::SavePtz()
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_PTZ));
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    tagTabSaveEnd ending;
-    ending.tab = TAB_PTZ;
-    ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration"));
-    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                     + pPlan->Name(0) + " ";
-    ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-        WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
-    };
+    const tagTabSaveEnd ending =
+        CopyTabEnding(TAB_PTZ, PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration")),
+                      *pPlan, kOperationLogPTZ, QT_TR_NOOP("PTZ configuration"));
     // The save's writes, run by its call and, dry, by the survey of its end.
     const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
         tagPtzWrite write;
@@ -168,32 +162,22 @@ void CStreamConfigLogic::SavePtz()
             write.outcome.ok = false;
             write.outcome.failedCameras += cameraName + " ";
         }
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            // The call ended: a copy's login would reach its device for nothing.
-            if (CStreamSavePlan::Ended())
-                break;
-            const CHandle<CStream>& hTarget = targets[i];
-            const auto [targetUser, targetChannel] = plan.Address(int(i) + 1);
-            plan.Enter(int(i) + 1);
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
             if (targetChannel < 0)
-                continue;
+                return;
             ConfigBlock<784> copy = decoder;
             if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
                 != 0) {
                 write.outcome.ok = false;
                 write.outcome.failedCameras += StreamName(hTarget) + " ";
-                continue;
+                return;
             }
             write.loggedTargets.push_back(hTarget);
-        }
+        });
         return write;
     };
-    pPlan->SetDryRun(writeAll);
-    Calls()
-        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
-            pPlan->Bind(call);
-            return writeAll(call.Login(), *pPlan);
-        })
+    CallTabSave(Calls(), pPlan, writeAll)
         .OnResult([this, serial, hStream, decoder, pPlan, ending](tagPtzWrite write) {
             if (write.current) {
                 if (serial == m_nSerial)

@@ -289,14 +289,10 @@ void CStreamConfigLogic::SaveSchedule()
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_SCHEDULE));
     const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    tagTabSaveEnd ending;
-    ending.tab = TAB_SCHEDULE;
-    ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration"));
-    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                     + pPlan->Name(0) + " ";
-    ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-        WriteOperationLog(hCamera, kOperationLogSchedule, tr("Record configuration"));
-    };
+    const tagTabSaveEnd ending =
+        CopyTabEnding(TAB_SCHEDULE,
+                      PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration")), *pPlan,
+                      kOperationLogSchedule, QT_TR_NOOP("Record configuration"));
     // The save's writes, run by its call and, dry, by the survey of its end.
     const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
         tagScheduleWrite write;
@@ -354,21 +350,15 @@ void CStreamConfigLogic::SaveSchedule()
         if (duration > 60)
             ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
         bool copiesOk = true;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            // The call ended: a copy's login and reads would reach its device for nothing.
-            if (CStreamSavePlan::Ended())
-                break;
-            const int section = int(i) + 1;
-            const CHandle<CStream>& hTarget = targets[i];
-            const auto [targetUser, targetChannel] = plan.Address(section);
+        plan.ForEachCopy([&](std::size_t i, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
             const QString name = StreamName(hTarget);
             // The target's device type decides which of its records go.
-            const std::uint16_t type = plan.TypeCode(section, targetUser);
+            const std::uint16_t type = plan.TypeCode(int(i) + 1, targetUser);
             const bool addressed = targetChannel >= 0;
             const bool holiday = pTypes->SupportsHolidaySchedule(type);
             const bool captureSchedule = pTypes->SupportsSnapshotSchedule(type);
             const bool pictureCapture = pTypes->SupportsSnapshotConfig(type);
-            plan.Enter(section);
             ConfigBlock<508> copy = record;
             if (!addressed
                 || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy) != 0) {
@@ -398,17 +388,12 @@ void CStreamConfigLogic::SaveSchedule()
                 copyFailed();
             if (copiesOk)
                 write.loggedTargets.push_back(hTarget);
-        }
+        });
         if (!copiesOk)
             out.ok = false;
         return write;
     };
-    pPlan->SetDryRun(writeAll);
-    Calls()
-        .Call([writeAll, pPlan](const CDeviceCallToken& call) {
-            pPlan->Bind(call);
-            return writeAll(call.Login(), *pPlan);
-        })
+    CallTabSave(Calls(), pPlan, writeAll)
         .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds, pPlan,
                    ending](tagScheduleWrite write) {
             // Only what reached the device becomes the as-read copy.

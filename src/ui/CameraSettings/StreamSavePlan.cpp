@@ -94,10 +94,14 @@ std::uint16_t CStreamSavePlan::TypeCode(int section, int login) const
     return type;
 }
 
-bool CStreamSavePlan::Ended()
+std::optional<std::pair<int, int>> CStreamSavePlan::BeginCopy(std::size_t i) const
 {
     const CDeviceWriteGate* pGate = CDeviceWriteGate::Bound();
-    return pGate != nullptr && pGate->IsClosed();
+    if (pGate != nullptr && pGate->IsClosed())
+        return std::nullopt;
+    const int section = int(i) + 1;
+    Enter(section);
+    return Address(section);
 }
 
 bool CStreamSavePlan::Took(int result)

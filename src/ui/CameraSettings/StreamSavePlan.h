@@ -6,6 +6,7 @@
 // its call runs and a survey runs dry (nothing sent, no device asked): what an end names as
 // never sent is what the save itself would have written.
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,8 +59,19 @@ public:
     // The device type code of a camera's device, from its parameters read under login; a dry
     // run: as the save read it, 0 before.
     std::uint16_t TypeCode(int section, int login) const;
-    // The save's call ended: no further camera is begun.
-    static bool Ended();
+    // For the writes: copy(i, hTarget, login, channel) for each copy target in turn, its
+    // writes as the target's section, until the save's call ends (no further camera is begun:
+    // its login and reads would reach its device for nothing).
+    template <class Copy>
+    void ForEachCopy(Copy copy) const
+    {
+        for (std::size_t i = 0; i < m_targets.size(); ++i) {
+            const std::optional<std::pair<int, int>> address = BeginCopy(i);
+            if (!address)
+                return;
+            copy(i, m_targets[i], address->first, address->second);
+        }
+    }
     // A write's result as the save goes on: a dry run goes the way of a save the device took
     // whole.
     static bool Took(int result);
@@ -81,6 +94,9 @@ public:
         const Vantic::CHandle<Vantic::CStream>& hStream);
 
 private:
+    // Begins copy target i (section i + 1) and gives its address; none once the call ended.
+    std::optional<std::pair<int, int>> BeginCopy(std::size_t i) const;
+
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::vector<Vantic::CHandle<Vantic::CStream>> m_targets;
     QStringList m_names; // by section
@@ -92,3 +108,16 @@ private:
     mutable std::map<int, std::uint16_t> m_typeCodes;
     const CDeviceCallToken* m_pCall = nullptr; // not owned
 };
+
+// Builds a tab save's call on calls: writes(login, plan) runs on its worker, with the call
+// bound to the plan, and dry in the plan's survey.
+template <class Writes>
+auto CallTabSave(CDeviceCallQueue& calls, const std::shared_ptr<CStreamSavePlan>& pPlan,
+                 Writes writes)
+{
+    pPlan->SetDryRun(writes);
+    return calls.Call([writes, pPlan](const CDeviceCallToken& call) {
+        pPlan->Bind(call);
+        return writes(call.Login(), *pPlan);
+    });
+}

@@ -1,7 +1,7 @@
-// A tab's save that ends before the device answered (the page's time-out, made short here), or
-// whose writes the device held past the library's own wait or that never left: nothing more
-// of it reaches a device, the end says which camera the device took, which
-// may still take effect and which were not sent, the tab is read again behind the held
+// A tab's save that ends before the device answered (the page's time-out, made short here),
+// or whose writes the device held past the library's own wait or that never left: nothing
+// more of it reaches a device, the page says which camera the device took, which may still
+// take effect and which were not sent (never failed), the tab is read again behind the held
 // write and keeps the operator's edits, and the next save sends what was left out. A save
 // whose copies go to a camera of another device waits for that device's abandoned write.
 #include "StreamConfigFixture.h"
@@ -15,6 +15,7 @@
 
 #include <devlink/Devlink.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -211,6 +212,36 @@ protected:
              "Motion Detection configuration "},
         };
     }
+    // The saves of the tabs with copies.
+    std::vector<tagSaveCase> CopyCases()
+    {
+        std::vector<tagSaveCase> cases = Cases();
+        cases.erase(std::remove_if(cases.begin(), cases.end(),
+                                   [](const tagSaveCase& c) { return !c.onCamera; }),
+                    cases.end());
+        return cases;
+    }
+    // A shown page on the case's tab with its edit made and, for a tab with copies, copying
+    // to camera 5 (another device) and camera 2.
+    std::unique_ptr<CStreamConfig> OpenEdited(const tagSaveCase& c)
+    {
+        auto pPage = OpenPage();
+        ShowTab(*pPage, TabButton(pPage->Form(), c.tab));
+        EXPECT_TRUE(pPage->Logic().TabWasRead(c.tab));
+        c.edit(*pPage);
+        if (c.onCamera)
+            pPage->Logic().SetCopyTargets(c.tab, {m_streams[4], m_streams[1]});
+        return pPage;
+    }
+    // What the page said first (a notice, else a box), once it said something.
+    static std::string FirstSaid(const QStringList& notices, const CModalDriver& boxes)
+    {
+        EXPECT_TRUE(WaitUntil([&] { return !notices.isEmpty() || !boxes.m_texts.isEmpty(); },
+                              40000));
+        if (notices.isEmpty() && boxes.m_texts.isEmpty())
+            return std::string();
+        return (notices.isEmpty() ? boxes.m_texts.first() : notices.first()).toStdString();
+    }
     QString Name(int stream) const
     {
         return CStreamConfigLogic::StreamName(m_streams[std::size_t(stream)]);
@@ -347,32 +378,24 @@ TEST_F(StreamConfigSaveEndTest, ACopyToACameraOfAnotherDeviceWaitsForThatDevices
 TEST_F(StreamConfigSaveEndTest, ACopyHeldPastTheLibrarysWaitMayStillTakeEffectAndStaysChosen)
 {
     const CShortDeviceReplies replies;
-    for (const tagSaveCase& c : Cases()) {
-        if (!c.onCamera)
-            continue;
+    for (const tagSaveCase& c : CopyCases()) {
         SCOPED_TRACE(c.name);
-        auto pPage = OpenPage();
+        auto pPage = OpenEdited(c);
         CStreamConfig& page = *pPage;
         CStreamConfigForm& ui = page.Form();
-        ShowTab(page, TabButton(ui, c.tab));
-        ASSERT_TRUE(page.Logic().TabWasRead(c.tab));
-        c.edit(page);
-        page.Logic().SetCopyTargets(c.tab, {m_streams[4], m_streams[1]});
         const int held = Site().Simulator().Calls("IPC-1", QString("held:") + c.held);
         const auto notices = CollectNotices();
         CModalDriver boxes;
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", c.held, true));
         ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", std::string(c.held) + ":2", 23, 1));
         SaveButton(ui, c.tab)->click();
-        ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty() || !boxes.m_texts.isEmpty(); },
-                              40000));
-        EXPECT_EQ(Site().Simulator().Calls("IPC-1", QString("held:") + c.held), held + 1);
-        EXPECT_EQ((notices->isEmpty() ? boxes.m_texts.first() : notices->first()).toStdString(),
+        EXPECT_EQ(FirstSaid(*notices, boxes),
                   (c.what
                    + QString("%1: Save successful. Save failed! Failed Camera:%3. %2: The device "
                              "did not answer. The change may still take effect.")
                          .arg(Name(0), Name(4), Name(1)))
                       .toStdString());
+        EXPECT_EQ(Site().Simulator().Calls("IPC-1", QString("held:") + c.held), held + 1);
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << "no failure box";
         EXPECT_EQ(page.Logic().CopyTargets(c.tab), std::vector<CHandle<CStream>>{m_streams[4]});
 
@@ -411,9 +434,7 @@ TEST_F(StreamConfigSaveEndTest, TheCamerasOwnWriteHeldPastTheLibrarysWaitIsNoFai
         CModalDriver boxes;
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", c.held, true));
         SaveButton(ui, c.tab)->click();
-        ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty() || !boxes.m_texts.isEmpty(); },
-                              40000));
-        EXPECT_EQ((notices->isEmpty() ? boxes.m_texts.first() : notices->first()).toStdString(),
+        EXPECT_EQ(FirstSaid(*notices, boxes),
                   (c.what + "The device did not answer. The change may still take effect.")
                       .toStdString());
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << "no failure box";
@@ -434,17 +455,11 @@ TEST_F(StreamConfigSaveEndTest, ACopyToALostDeviceIsNotSentAndTheNextSaveSendsIt
     const std::shared_ptr<CDevice> pIpc =
         DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel()).Lock();
     ASSERT_NE(pIpc, nullptr);
-    for (const tagSaveCase& c : Cases()) {
-        if (!c.onCamera)
-            continue;
+    for (const tagSaveCase& c : CopyCases()) {
         SCOPED_TRACE(c.name);
-        auto pPage = OpenPage();
+        auto pPage = OpenEdited(c);
         CStreamConfig& page = *pPage;
         CStreamConfigForm& ui = page.Form();
-        ShowTab(page, TabButton(ui, c.tab));
-        ASSERT_TRUE(page.Logic().TabWasRead(c.tab));
-        c.edit(page);
-        page.Logic().SetCopyTargets(c.tab, {m_streams[4], m_streams[1]});
         // The device's login of the moment answers nothing more.
         const auto answers = [&] {
             ConfigBlock<180> params{};
@@ -459,8 +474,7 @@ TEST_F(StreamConfigSaveEndTest, ACopyToALostDeviceIsNotSentAndTheNextSaveSendsIt
         CModalDriver boxes;
         SaveButton(ui, c.tab)->click();
         ASSERT_TRUE(Settled(page));
-        ASSERT_FALSE(notices->isEmpty() && boxes.m_texts.isEmpty());
-        EXPECT_EQ((notices->isEmpty() ? boxes.m_texts.first() : notices->first()).toStdString(),
+        EXPECT_EQ(FirstSaid(*notices, boxes),
                   (c.what
                    + QString("%1, %3: Save successful. Not sent: %2.")
                          .arg(Name(0), Name(4), Name(1)))
@@ -512,13 +526,12 @@ TEST_F(StreamConfigSaveEndTest, AnEndAfterTheLibraryGaveUpNamesNoFailureAndKeeps
     // The camera's own write waits the library's short wait; the copy's waits past the page's
     // end.
     const CLongDeviceReplies replies;
-    ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty() || !boxes.m_texts.isEmpty(); }, 40000));
-    EXPECT_EQ(Site().Simulator().Calls("DVR-1", "held:set:1005"), held + 2);
-    EXPECT_EQ((notices->isEmpty() ? boxes.m_texts.first() : notices->first()).toStdString(),
+    EXPECT_EQ(FirstSaid(*notices, boxes),
               QString("Record configuration %1, %2: The device did not answer. The change may "
                       "still take effect. Not sent: %2, %3.")
                   .arg(Name(0), Name(1), Name(2))
                   .toStdString());
+    EXPECT_EQ(Site().Simulator().Calls("DVR-1", "held:set:1005"), held + 2);
     EXPECT_TRUE(boxes.m_texts.isEmpty()) << "no failure box";
     EXPECT_EQ(page.Logic().CopyTargets(TAB_SCHEDULE),
               (std::vector<CHandle<CStream>>{m_streams[1], m_streams[2]}));
