@@ -142,6 +142,8 @@ CDeviceWriteGate::CBinding::CBinding(std::shared_ptr<CDeviceWriteGate> gate)
     , m_pPrevious(t_pBound)
 {
     t_pBound = m_pGate;
+    // The work bound from now on has asked no write yet.
+    t_lastFate = DeviceWriteFate::NotSent;
 }
 
 CDeviceWriteGate::CBinding::~CBinding()

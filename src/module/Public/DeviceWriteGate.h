@@ -99,7 +99,7 @@ public:
     // The gate bound to the work running on this thread; null outside any call.
     static CDeviceWriteGate* Bound();
     // The fate of the last write asked on this thread (through a gate or outside any call);
-    // NotSent before the first.
+    // NotSent before the first, and again once a binding begins (a call's work starts).
     static DeviceWriteFate LastFate();
     // Whether the work on this thread may still write: false once its call ended, and in a
     // survey. A function that would write again on a failure (a fall-back) asks it first.

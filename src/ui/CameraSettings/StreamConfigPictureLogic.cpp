@@ -233,9 +233,17 @@ void CStreamConfigLogic::SendEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        // A refusal that came before the end is the refusal.
+        .OnEnd([this, serial](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bEffectWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            if (CDeviceWriteEnd::ActionFate(call) == DeviceWriteFate::Refused
+                && serial == m_nSerial) {
+                m_bEffectPending = false;
+                std::copy_n(m_effectConfirmed.begin(), kEffectLevelItems, m_effect.begin());
+                emit SignalEffectFailed();
+                return;
+            }
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }
@@ -278,9 +286,10 @@ void CStreamConfigLogic::SendSingleEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
+        // The item's answer says nothing on this screen; only an end before it is told.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bEffectWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }
@@ -329,8 +338,10 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
                 RefreshVideoEffect();
             }
         })
+        // A refused mode is not reported (the combo keeps it); only an end before the answer
+        // is told.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }

@@ -110,7 +110,13 @@ void CSmartDevCfg::SaveRules()
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             --m_nSaving;
             if (CBusinessInterfaceMgr* pMessages = m_context.Business())
-                pMessages->ShowEventInformation(CDeviceWriteEnd::ActionText(end, call), this);
+            {
+                // The editor says what the device answered itself (its saved rules or its
+                // failure); only an end before the answer is told here.
+                const QString text = CDeviceWriteEnd::ActionText(end, call, QString(), QString());
+                if (!text.isEmpty())
+                    pMessages->ShowEventInformation(text, this);
+            }
         })
         .Start();
 }

@@ -78,14 +78,25 @@ bool CPTZControlTarget::Send(Command command, std::function<void()> log,
                   })
         .Lane(m_pLane)
         .Timeout(m_timeoutMs)
-        .OnResult([log = std::move(log), done = std::move(done)](const Outcome& outcome) {
+        .OnResult([log, done](const Outcome& outcome) {
             if (outcome.ok && log)
                 log();
             if (done)
                 done(outcome.ok, outcome);
         })
-        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
+        // An answer that came before the end is the answer.
+        .OnEnd([this, atEnd, log, done, name = CameraName()](DeviceCallEnd end,
+                                                              const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                Outcome outcome;
+                outcome.ok = fate == Vantic::DeviceWriteFate::Answered;
+                if (outcome.ok && log)
+                    log();
+                if (done)
+                    done(outcome.ok, outcome);
+                return;
+            }
             if (atEnd == AtEnd::Tell)
                 TellEnd(name, end, call);
         })
@@ -104,14 +115,24 @@ bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> 
                   })
         .Lane(m_pLane)
         .Timeout(m_timeoutMs)
-        .OnResult([log = std::move(log), done = std::move(done)](bool ok) {
+        .OnResult([log, done](bool ok) {
             if (ok && log)
                 log();
             if (done)
                 done(ok);
         })
-        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
+        // An answer that came before the end is the answer.
+        .OnEnd([this, atEnd, log, done, name = CameraName()](DeviceCallEnd end,
+                                                              const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                const bool ok = fate == Vantic::DeviceWriteFate::Answered;
+                if (ok && log)
+                    log();
+                if (done)
+                    done(ok);
+                return;
+            }
             if (atEnd == AtEnd::Tell)
                 TellEnd(name, end, call);
         })
@@ -131,7 +152,8 @@ void CPTZControlTarget::TellEnd(const QString& name, DeviceCallEnd end,
     CBusinessInterfaceMgr* pMgr = m_context.Business();
     if (pMgr == nullptr)
         return;
-    const QString text = CDeviceWriteEnd::ActionText(end, call);
+    // Only ends before an answer come here: what may still take effect, or what never left.
+    const QString text = CDeviceWriteEnd::ActionText(end, call, QString(), QString());
     pMgr->ShowEventInformation(name.isEmpty() ? text : name + QLatin1Char(' ') + text,
                                qobject_cast<QWidget*>(m_owner.data()));
 }

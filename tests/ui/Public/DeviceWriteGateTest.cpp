@@ -2,6 +2,7 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
@@ -179,7 +180,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         named.written = QStringLiteral("Saved.");
         named.sectionName = SectionName;
         texts << CDeviceWriteEnd::Text(end, call, survey.get(), named)
-              << CDeviceWriteEnd::ActionText(end, call);
+              << CDeviceWriteEnd::ActionText(end, call, QStringLiteral("Done."), QStringLiteral("Refused."));
     };
     queue.Call([pHeld] { pHeld->Pass(); }).OnEnd(record).Start();
     queue.Call([] {}).OnEnd(record).Start();

@@ -64,10 +64,7 @@ public:
     // answered, else that it may still take effect or that nothing was sent.
     static QString ActionText(DeviceCallEnd end, const CDeviceCallToken& call,
                               const QString& done, const QString& refused);
-    static QString ActionText(DeviceCallEnd end, const CDeviceCallToken& call)
-    {
-        return ActionText(end, call, QString(), QString()); // TEMP-I102
-    }
+
     // "Not sent: %1." with the names.
     static QString NotSentLine(const QStringList& names);
 
