@@ -123,4 +123,29 @@ TEST_F(StreamRelatedTest, StalledTabReadsKeepThePagePainting)
     EXPECT_EQ(ui.m_pcomboBox_PTZ_Protocol->count(), 4);
 }
 
+// The library gives up on a reboot the device holds: the device may still reboot, which is no
+// failure.
+TEST_F(StreamRelatedTest, ARebootHeldPastTheLibrarysWaitIsNoFailure)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.OnRefreshStreamConfig();
+    Settle(&page);
+    const CShortDeviceReplies replies;
+    // Held, then refused, so the simulated device stays up for the tests after this one.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "reboot", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", true));
+    const auto notices = CollectNotices();
+    QStringList questions;
+    {
+        CModalDriver driver(Answer(true, &questions));
+        page.RebootDevice();
+        ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 40000));
+    }
+    EXPECT_EQ(notices->join('|').toStdString(),
+              std::string("The device did not answer. The change may still take effect."));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", false));
+    Settle(&page);
+}
+
 } // namespace

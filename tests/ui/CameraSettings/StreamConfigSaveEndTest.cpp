@@ -13,8 +13,6 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
-#include <devlink/Devlink.h>
-
 #include <algorithm>
 #include <functional>
 
@@ -27,17 +25,6 @@ namespace R = CameraRecord;
 
 // Long enough for the page's own writes to go before it ends the save.
 constexpr int kShortTimeoutMs = 3000;
-
-// The device library gives up waiting for a reply sooner than its 10 s (well before the
-// page's 30 s), while the test lives.
-class CShortDeviceReplies
-{
-public:
-    CShortDeviceReplies() { DLK_SetRecvTimeOut(3000); }
-    ~CShortDeviceReplies() { DLK_SetRecvTimeOut(0); }
-    CShortDeviceReplies(const CShortDeviceReplies&) = delete;
-    CShortDeviceReplies& operator=(const CShortDeviceReplies&) = delete;
-};
 
 // One tab's save: the tab, an edit of its fields (and of the values its advanced dialogs
 // hand it), the edit as shown and as a camera holds it once saved, and what the end says.
