@@ -13,6 +13,8 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 
@@ -533,6 +535,86 @@ TEST_F(StreamConfigSaveEndTest, AnEndAfterTheLibraryGaveUpNamesNoFailureAndKeeps
     ASSERT_TRUE(Settled(page));
     EXPECT_EQ(notices->last().toStdString(), std::string("Save successful."));
     EXPECT_EQ(recordSwitch(third), 0u);
+    EXPECT_TRUE(page.Logic().CopyTargets(TAB_SCHEDULE).empty());
+}
+
+// The camera's own device is lost while the Schedule save waits for its turn (links gone,
+// logins refused), so nothing of it is sent: no camera is named failed, the copies stay
+// chosen, and once the device is back the next Save sends the camera and both copies.
+TEST_F(StreamConfigSaveEndTest, ASaveWhoseDeviceWasLostBeforeItSentKeepsTheCopiesChosen)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    CStreamConfigForm& ui = page.Form();
+    ShowTab(page, ui.btnShedule);
+    const int user = m_hDvr->GetUserID();
+    const auto recordSwitch = [this](int stream) {
+        const auto [login, channel] =
+            CStreamConfigLogic::StreamAddress(m_streams[std::size_t(stream)]);
+        ConfigBlock<508> record{};
+        EXPECT_EQ(CRemoteCfgApi::GetRecordConfig(login, channel, record), 0);
+        return ConfigRecord::U32(record.data(), R::kSwitch);
+    };
+    ConfigBlock<508> record{};
+    ASSERT_EQ(CRemoteCfgApi::GetRecordConfig(user, 3, record), 0);
+    ConfigRecord::SetU32(record.data(), R::kSwitch, 1);
+    ASSERT_EQ(CRemoteCfgApi::SetRecordConfig(user, 3, record), 0);
+    ui.m_pcheckBox_DVR->setChecked(false);
+    page.Logic().SetCopyTargets(TAB_SCHEDULE, {m_streams[1], m_streams[2]});
+
+    // Another screen's write the device holds keeps the device's lane while the save is
+    // asked; the device is lost before the save's turn comes.
+    QObject other;
+    CDeviceCallQueue& otherCalls = CDeviceCallQueue::Of(&other);
+    otherCalls.ShareDeviceLane(m_hDvr.Lock().get());
+    otherCalls.SetLogin(user);
+    const int held = Site().Simulator().Calls("DVR-1", "held:set:1005");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1005", true));
+    otherCalls
+        .Call([record](const CDeviceCallToken& call) {
+            ConfigBlock<508> block = record;
+            CRemoteCfgApi::SetRecordConfig(call.Login(), 4, block);
+        })
+        .Start();
+    ASSERT_TRUE(WaitUntil([&] { return Site().Simulator().Calls("DVR-1", "held:set:1005") > held; },
+                          20000));
+    const int writes = Writes("DVR-1");
+    const auto notices = CollectNotices();
+    CModalDriver boxes;
+    ui.m_pbtnScheduleSave->click();
+    ASSERT_NE(page.Logic().Calls().Running(), nullptr);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "login", 1, -1));
+    ASSERT_TRUE(Site().Simulator().DropLinks("DVR-1"));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1005", false));
+    ASSERT_TRUE(Settled(page));
+    // The preview's own notices of its lost stream come beside the save's.
+    const auto saveSaid = [&notices] {
+        const QStringList said = notices->filter(QRegularExpression("^Record configuration"));
+        return said.isEmpty() ? std::string() : said.last().toStdString();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !saveSaid().empty(); }, 20000))
+        << notices->join('|').toStdString();
+    const std::string said = saveSaid();
+    EXPECT_EQ(said, QString("Record configuration The device did not answer. Nothing was sent to "
+                            "the device. Not sent: %1, %2, %3.")
+                        .arg(Name(0), Name(1), Name(2))
+                        .toStdString());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << "no failure box";
+    EXPECT_EQ(Writes("DVR-1"), writes);
+    EXPECT_EQ(page.Logic().CopyTargets(TAB_SCHEDULE),
+              (std::vector<CHandle<CStream>>{m_streams[1], m_streams[2]}));
+
+    // The device is back under a login of its own.
+    ASSERT_TRUE(Site().Simulator().ClearFaults("DVR-1"));
+    m_hDvr->Logout();
+    ASSERT_TRUE(m_hDvr->Login());
+    const int before = int(notices->size());
+    ui.m_pbtnScheduleSave->click();
+    ASSERT_TRUE(Settled(page));
+    EXPECT_EQ(notices->mid(before).filter("Save").join('|').toStdString(),
+              std::string("Save successful."));
+    for (int stream : {0, 1, 2})
+        EXPECT_EQ(recordSwitch(stream), 0u) << Name(stream).toStdString();
     EXPECT_TRUE(page.Logic().CopyTargets(TAB_SCHEDULE).empty());
 }
 
