@@ -528,8 +528,9 @@ TEST_F(StreamConfigSaveEndTest, AnEndAfterTheLibraryGaveUpNamesNoFailureAndKeeps
     page.Logic().Calls().SetTimeoutMs(kScreenCallTimeoutMs);
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1005", false));
     ASSERT_TRUE(Settled(page));
-    EXPECT_EQ(recordSwitch(1), 0u) << "the device took the held writes";
-    EXPECT_EQ(recordSwitch(2), 0u);
+    // The write the library gave up on lands in the device's own time.
+    EXPECT_TRUE(WaitUntil([&] { return recordSwitch(1) == 0 && recordSwitch(2) == 0; }, 20000))
+        << "the device took the held writes";
     EXPECT_EQ(recordSwitch(third), 1u) << "never sent";
     ui.m_pbtnScheduleSave->click();
     ASSERT_TRUE(Settled(page));
