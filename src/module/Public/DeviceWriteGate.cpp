@@ -120,9 +120,19 @@ CDeviceWriteGate* CDeviceWriteGate::Bound()
     return t_pBound.get();
 }
 
+std::shared_ptr<CDeviceWriteGate> CDeviceWriteGate::BoundShared()
+{
+    return t_pBound;
+}
+
 DeviceWriteFate CDeviceWriteGate::LastFate()
 {
     return t_lastFate;
+}
+
+void CDeviceWriteGate::ClearLastFate()
+{
+    t_lastFate = DeviceWriteFate::NotSent;
 }
 
 bool CDeviceWriteGate::MayWrite()

@@ -98,9 +98,15 @@ public:
 
     // The gate bound to the work running on this thread; null outside any call.
     static CDeviceWriteGate* Bound();
+    // The same, shared: for work that hands its gate's notes on with its result.
+    static std::shared_ptr<CDeviceWriteGate> BoundShared();
     // The fate of the last write asked on this thread (through a gate or outside any call);
     // NotSent before the first, and again once a binding begins (a call's work starts).
     static DeviceWriteFate LastFate();
+    // Forgets this thread's last fate: work that calls a function which may give up before
+    // its write (a read first, no login) clears it before, so a failure of that function is
+    // never told with an earlier write's fate.
+    static void ClearLastFate();
     // Whether the work on this thread may still write: false once its call ended, and in a
     // survey. A function that would write again on a failure (a fall-back) asks it first.
     static bool MayWrite();

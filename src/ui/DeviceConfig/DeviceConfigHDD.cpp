@@ -410,15 +410,22 @@ void CDeviceConfig::OnDeleteHDD()
 {
     const auto record = CDeviceConfigLogic::InvalidDiskDeletion();
     auto pResult = std::make_shared<int>(-1);
+    auto pFate = std::make_shared<Vantic::DeviceWriteFate>(Vantic::DeviceWriteFate::NotSent);
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([record, pResult, pCopy](const CDeviceCallToken& call) {
+        ->Call([record, pResult, pFate, pCopy](const CDeviceCallToken& call) {
             *pResult = CDeviceConfigAccess::DeleteInvalidDisks(call.Login(), record);
+            *pFate = Vantic::CDeviceWriteGate::LastFate();
             if (*pResult == 0)
                 CDeviceConfigReader::RereadDisks(call.Login(), *pCopy);
         })
         .Busy(tr("Please wait..."))
-        .OnResult([this, pResult, pCopy] {
+        .OnResult([this, pResult, pFate, pCopy] {
+            // Not answered is no failure: the device may still delete them.
+            if (*pResult != 0 && *pFate == Vantic::DeviceWriteFate::Held) {
+                ShowInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                return;
+            }
             if (*pResult != 0) {
                 ShowInformation(tr("Delete invalid disks failed."));
                 return;

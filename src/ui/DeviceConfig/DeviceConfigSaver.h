@@ -78,13 +78,13 @@ tagSaveResults tagSaveResults::Where(Keep keep) const
                   "only results");
     constexpr std::size_t kCount = sizeof(tagSaveResults) / sizeof(int);
     std::array<int, kCount> values{};
-    std::memcpy(values.data(), this, sizeof(tagSaveResults));
+    std::memcpy(values.data(), static_cast<const void*>(this), sizeof(tagSaveResults));
     for (int& value : values) {
         if (!keep(value))
             value = 0;
     }
     tagSaveResults kept;
-    std::memcpy(&kept, values.data(), sizeof(tagSaveResults));
+    std::memcpy(static_cast<void*>(&kept), values.data(), sizeof(tagSaveResults));
     return kept;
 }
 

@@ -11,6 +11,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
@@ -24,6 +25,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Vantic;
 
@@ -948,10 +951,18 @@ void CRaidConfigDlg::OnUpgradeTimer()
                 return;
             m_pCalls
                 ->Call([](const CDeviceCallToken& call) {
-                    return CRemoteCfgApi::RebootDVR(call.Login());
+                    const int result = CRemoteCfgApi::RebootDVR(call.Login());
+                    return std::make_pair(result, result < 1
+                                                      && Vantic::CDeviceWriteGate::LastFate()
+                                                             == Vantic::DeviceWriteFate::Held);
                 })
-                .OnResult([this](int result) {
-                    if (result < 1)
+                .OnResult([this](std::pair<int, bool> rebooted) {
+                    const auto [result, held] = rebooted;
+                    // Unanswered, the device may still reboot: no failure.
+                    if (held)
+                        m_pMessages->Failure(
+                            CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut), this);
+                    else if (result < 1)
                         m_pMessages->Failure(tr("Reboot failed!"), this);
                     else
                         m_pMessages->Information(tr("Reboot successful."), this);

@@ -208,6 +208,8 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     dialog.OnModifyPassword();
     ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }, 15000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(closer.m_texts, QStringList{"Password changed failed!"});
+    EXPECT_FALSE(hDevice->HasPendingPassword());
     EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "0123456789abcdef");
     ASSERT_TRUE(Site().Simulator().UserPassword("DVR-1", "admin", &password));
     EXPECT_EQ(password, "0123456789abcdef");
@@ -217,6 +219,9 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     while (m_pEvents->rowCount() == eventsBefore && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(m_pEvents->rowCount(), eventsBefore + 1);
+    const QStringList texts = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().startsWith("Password changed failed!")) << texts.front().toStdString();
 }
 
 // A device that holds the change past the library's time-out: the dialog keeps painting

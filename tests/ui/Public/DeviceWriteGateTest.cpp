@@ -200,6 +200,77 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
 }
 
+// One action whose end (here a Cancel) comes after the device answered: the answer is the
+// answer, with the screen's own words for it; one still with the device may take effect. The
+// same notes told for work that ran to its end name a held write as one the library gave up
+// waiting for, never as failed.
+TEST(DeviceWriteGateTest, AnActionsEndAfterTheAnswerIsTheAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        DeviceWriteFate answer; // InFlight: none came before the end
+        DeviceWriteFate fate;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"taken", DeviceWriteFate::Answered, DeviceWriteFate::Answered, "Done."},
+        {"refused", DeviceWriteFate::Refused, DeviceWriteFate::Refused, "Refused."},
+        {"still with the device", DeviceWriteFate::InFlight, DeviceWriteFate::Held,
+         "Cancelled before the device answered. The change may still take effect."},
+    };
+    QObject screen;
+    CDeviceCallQueue queue(&screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pHeld = std::make_shared<HeldWork>();
+        DeviceWriteFate fate = DeviceWriteFate::NotSent;
+        QString text;
+        bool ended = false;
+        queue
+            .Call([pHeld, answer = c.answer] {
+                CDeviceWrite write("switch");
+                if (answer != DeviceWriteFate::InFlight)
+                    write.Answer(answer);
+                // The answer's delivery waits here for the end.
+                pHeld->Pass();
+                if (answer == DeviceWriteFate::InFlight)
+                    write.Answer(DeviceWriteFate::Answered);
+            })
+            .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& call) {
+                fate = CDeviceWriteEnd::ActionFate(call);
+                text = CDeviceWriteEnd::ActionText(end, call, QStringLiteral("Done."),
+                                                   QStringLiteral("Refused."));
+                ended = true;
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHeld->entered.load(); }));
+        queue.Running()->Cancel();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended; }));
+        pHeld->open = true;
+        EXPECT_EQ(fate, c.fate);
+        EXPECT_EQ(text.toStdString(), c.text);
+        ASSERT_TRUE(VanticTest::TurnLoopUntil(
+            [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    }
+
+    // Work that returned, its second write given up on by the library.
+    CDeviceWriteGate gate;
+    gate.EnterSection(1);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Answered);
+    gate.EnterSection(2);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Held);
+    gate.EnterSection(3);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Refused);
+    CDeviceWriteEnd::tagTexts texts;
+    texts.written = QStringLiteral("Saved.");
+    texts.refused = QStringLiteral("Refused: ");
+    texts.sectionName = SectionName;
+    EXPECT_EQ(CDeviceWriteEnd::Text(gate, nullptr, texts).toStdString(),
+              "P1: Saved. Refused: P3. P2: The device did not answer. The change may still take "
+              "effect.");
+}
+
 // Two screens on one device share its lane: a reopened screen's first call waits for the
 // write the closed one left with the device. Calls that need several devices take their
 // lanes in one order, so two of them in opposite orders never wait for each other.

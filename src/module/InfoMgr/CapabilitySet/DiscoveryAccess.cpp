@@ -8,11 +8,18 @@ namespace Vantic {
 
 namespace {
 
-// The discovery library answers 1 or 0 and tells a refusal from silence in no way: what it
-// did not take counts as refused.
+// The discovery library says whether the device answered the request: refused when it
+// did, held when the request left and no answer came, not sent when it never left.
 bool Answer(CDeviceWrite& write, bool accepted)
 {
-    write.Answer(accepted ? DeviceWriteFate::Answered : DeviceWriteFate::Refused);
+    if (accepted)
+        write.Answer(DeviceWriteFate::Answered);
+    else if (DSCV_GetLastRequestState() == DSCV_REQUEST_ANSWERED)
+        write.Answer(DeviceWriteFate::Refused);
+    else if (DSCV_GetLastRequestState() == DSCV_REQUEST_UNANSWERED)
+        write.Answer(DeviceWriteFate::Held);
+    else
+        write.Answer(DeviceWriteFate::NotSent);
     return accepted;
 }
 

@@ -115,15 +115,28 @@ QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& c
 QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
                               const CDeviceWriteGate* survey, const tagTexts& texts)
 {
+    return TextOf(end, call.WorkBegan(), *call.Gate(), survey, texts);
+}
+
+QString CDeviceWriteEnd::Text(const CDeviceWriteGate& gate, const CDeviceWriteGate* survey,
+                              const tagTexts& texts)
+{
+    // Held at the end of work that returned: the library gave up waiting, as at a time-out.
+    return TextOf(DeviceCallEnd::TimedOut, true, gate, survey, texts);
+}
+
+QString CDeviceWriteEnd::TextOf(DeviceCallEnd end, bool workBegan, const CDeviceWriteGate& gate,
+                                const CDeviceWriteGate* survey, const tagTexts& texts)
+{
     const auto names = [&texts](const std::vector<int>& sections) {
         QStringList list;
         for (int section : sections)
             list << texts.sectionName(section);
         return list;
     };
-    const tagState state = StateOf(*call.Gate(), survey);
-    if (!call.WorkBegan() || !state.anySent) {
-        QString text = !call.WorkBegan() || end == DeviceCallEnd::Cancelled
+    const tagState state = StateOf(gate, survey);
+    if (!workBegan || !state.anySent) {
+        QString text = !workBegan || end == DeviceCallEnd::Cancelled
                            ? CDeviceCallQueue::NotSentText(end)
                            : tr("The device did not answer. Nothing was sent to the device.");
         if (texts.sectionName && !state.notSent.empty())
