@@ -1002,19 +1002,18 @@ bool CStreamConfigLogic::TellUnansweredSave(const tagTabSaveEnd& ending,
     const CDeviceWriteEnd::tagState state = pPlan->Returned();
     if (state.held.empty() && state.notSent.empty())
         return false;
-    // The result logged what the device took. What the device did not answer is told as a
-    // wait that ran out.
+    // The result logged what the device took; what the library gave up waiting for or never
+    // sent is told as at an end.
     tagTabSaveEnd told = ending;
     told.log = nullptr;
     const bool ownHeld = std::find(state.held.begin(), state.held.end(), 0) != state.held.end();
-    TellTabSave(told, pPlan, serial, DeviceCallEnd::TimedOut, *pPlan->Call(), state, ownHeld,
-                nullptr);
+    TellTabSave(told, pPlan, serial, std::nullopt, *pPlan->Call(), state, ownHeld, nullptr);
     return true;
 }
 
 void CStreamConfigLogic::TellTabSave(const tagTabSaveEnd& ending,
                                      const std::shared_ptr<CStreamSavePlan>& pPlan,
-                                     std::uint64_t serial, DeviceCallEnd end,
+                                     std::uint64_t serial, std::optional<DeviceCallEnd> end,
                                      const CDeviceCallToken& call,
                                      const CDeviceWriteEnd::tagState& state, bool readAgain,
                                      const CDeviceWriteGate* pSurvey)
@@ -1047,7 +1046,8 @@ void CStreamConfigLogic::TellTabSave(const tagTabSaveEnd& ending,
         texts.refused = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"));
         texts.sectionName = [pPlan](int section) { return pPlan->Name(section); };
     }
-    const QString text = CDeviceWriteEnd::Text(end, call, pSurvey, texts);
+    const QString text = end ? CDeviceWriteEnd::Text(*end, call, pSurvey, texts)
+                             : CDeviceWriteEnd::Text(*call.Gate(), pSurvey, texts);
     emit SignalTabSaveEnded(ending.tab, ending.what.isEmpty() ? text : ending.what + ' ' + text);
 }
 

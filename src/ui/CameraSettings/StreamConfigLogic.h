@@ -555,11 +555,12 @@ private:
     // answered every write: the tab's own words follow.
     bool TellUnansweredSave(const tagTabSaveEnd& ending,
                             const std::shared_ptr<CStreamSavePlan>& pPlan, std::uint64_t serial);
-    // What either tells, from where the save's writes stood (state).
+    // What either tells, from where the save's writes stood (state): end is the call's end,
+    // none for a save that returned.
     void TellTabSave(const tagTabSaveEnd& ending, const std::shared_ptr<CStreamSavePlan>& pPlan,
-                     std::uint64_t serial, DeviceCallEnd end, const CDeviceCallToken& call,
-                     const CDeviceWriteEnd::tagState& state, bool readAgain,
-                     const Vantic::CDeviceWriteGate* pSurvey);
+                     std::uint64_t serial, std::optional<DeviceCallEnd> end,
+                     const CDeviceCallToken& call, const CDeviceWriteEnd::tagState& state,
+                     bool readAgain, const Vantic::CDeviceWriteGate* pSurvey);
     // The tab's next read replaces only its as-read copies: the operator's edits of a save
     // that ended unanswered stay for the next one. Cleared once a read answered.
     bool KeepsEdits(int tab) const;
