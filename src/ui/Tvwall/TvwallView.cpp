@@ -27,6 +27,7 @@
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include "ui_TvwallView.h"
 
@@ -43,6 +44,14 @@ using Vantic::CHandle;
 using Vantic::MonitorInfo;
 
 namespace {
+
+// Whether the work just run on this call's thread left a write the decoder did not answer
+// (the library gave up waiting for it).
+bool HeldHere()
+{
+    const Vantic::CDeviceWriteGate* pGate = Vantic::CDeviceWriteGate::Bound();
+    return pGate != nullptr && pGate->Fate() == Vantic::DeviceWriteFate::Held;
+}
 
 constexpr int kLogLayoutSaved = 1700;
 constexpr int kLogStartDynamic = 1701;
@@ -1105,6 +1114,7 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
     {
         int result = Vantic::TVWALL_RESULT_FAILED;
         MonitorInfo monitor;
+        bool held = false; // failed as a write the decoder did not answer
     };
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     const int monitorNo = monitor.GetMonitorNo();
@@ -1123,9 +1133,17 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
                 return outcome;
             outcome.result = job(*pCtrl, copy);
             outcome.monitor = copy;
+            outcome.held = outcome.result != Vantic::TVWALL_RESULT_OK && HeldHere();
             return outcome;
         })
-        .OnResult([this, monitorNo, done](Outcome outcome) {
+        .OnResult([this, what, monitorNo, done](Outcome outcome) {
+            // The library gave up waiting: no failure, the decoder may still do it.
+            if (outcome.held) {
+                ShowMessage(what + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+                return;
+            }
             MonitorInfo* wall = FindWallMonitor(monitorNo);
             if (wall != nullptr && outcome.result == Vantic::TVWALL_RESULT_OK)
                 TakeWindowStates(outcome.monitor, *wall);
@@ -1707,6 +1725,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
     {
         bool modified = false;
         uint64_t errorCode = 0;
+        bool held = false; // failed as a write the decoder did not answer
     };
     const QString decoderName = QString::fromStdString(hDecoder->GetDecoderInfo()->Name);
     m_pCalls
@@ -1714,9 +1733,18 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             Written written;
             written.modified = pCtrl->ModifyOutput(hDecoder, hOutput, name, standard, chosen);
             written.errorCode = pCtrl->GetErrorCode();
+            written.held = !written.modified && HeldHere();
             return written;
         })
-        .OnResult([this, item, hDecoder, name, monitorNo](const Written& written) {
+        .OnResult([this, decoderName, item, hDecoder, name, monitorNo](const Written& written) {
+            // The library gave up waiting: no failure; the output keeps its name until the
+            // decoder is read again.
+            if (written.held) {
+                ShowMessage(decoderName + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                emit SignalOutputModified(false);
+                return;
+            }
             TakeOutputWritten(written.modified, written.errorCode, item, hDecoder, name,
                               monitorNo);
         })

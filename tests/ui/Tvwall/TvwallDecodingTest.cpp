@@ -16,6 +16,7 @@
 #include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
+#include <devlink/Devlink.h>
 #include <devsim/CSimulator.h>
 
 #include <QImage>
@@ -396,6 +397,35 @@ TEST_F(TvwallDecodingTest, ADecodeThatStartsAfterAFailedDropClearsTheStatusStrip
         << pStatus->text().toStdString();
 }
 
+
+// A window command the decoder holds past the device library's reply time-out is no failure:
+// the wall says it may still take effect, and the decoder then carries it out.
+TEST_F(TvwallDecodingTest, AWindowCommandTheLibraryGivesUpOnMayStillTakeEffect)
+{
+    constexpr const char* kMatrixCalls = "op:11";
+    const auto unstall = qScopeGuard([] {
+        DLK_SetRecvTimeOut(0);
+        Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    });
+    First()->SelectWindow(1);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }), 0);
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnPauseCycleClick(); }), 0);
+    ASSERT_EQ(LoopEnabled(1), 0u);
+    m_messages.clear();
+    DLK_SetRecvTimeOut(1000);
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, true);
+    EXPECT_EQ(Run([this] { m_pPage->OnBtnCycleClick(); }), TVWALL_RESULT_FAILED);
+    DLK_SetRecvTimeOut(0);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().endsWith(
+        "The device did not answer. The change may still take effect."))
+        << m_messages.join("|").toStdString();
+    EXPECT_FALSE(m_messages.join("|").contains("error", Qt::CaseInsensitive))
+        << m_messages.join("|").toStdString();
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return LoopEnabled(1) == 1u; }, 20000))
+        << "the decoder carries out the command it held";
+}
 
 // A layout save that waits behind a decoder call left at its time-out, cancelled before its
 // turn, sends nothing and says so; the wall keeps its edit.
