@@ -8,6 +8,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QDebug>
 #include <QTime>
@@ -221,9 +222,9 @@ void CStreamConfigLogic::SendEffect()
             m_bEffectWriting = false;
             if (serial != m_nSerial)
                 return;
-            // Not answered: the sliders keep the levels, which may still take effect.
+            // The camera may still take levels it did not answer: the sliders keep them.
             if (fate == DeviceWriteFate::Held) {
-                emit SignalWriteEnded(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                emit SignalWriteEnded(HeldText());
             } else if (fate != DeviceWriteFate::Answered) {
                 m_bEffectPending = false;
                 std::copy_n(m_effectConfirmed.begin(), kEffectLevelItems, m_effect.begin());
