@@ -508,6 +508,12 @@ TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothi
     constexpr const char* kMatrixCalls = "op:11";
     const auto unstall = qScopeGuard(
         [] { Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false); });
+    // An earlier test of the shared site may have left the window's cycle on.
+    if (LoopEnabled(1) != 0)
+        ASSERT_NE(DLK_MatrixSetLoopDecChanEnable(m_decoders[0]->GetUserID(),
+                                                 uint32_t(m_channels[1]), 0),
+                  0);
+    ASSERT_EQ(LoopEnabled(1), 0u);
     First()->SelectWindow(1);
     const int held = Calls("DEC-A", "held:op:11");
     const int sent = Calls("DEC-A", "matrix");
