@@ -351,6 +351,12 @@ TEST_F(RaidConfigDialogTest, TheDialogCanGoWhileItsCreateVirtualDiskDialogIsUp)
 TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
 {
     StartSite(RaidSite(4, kArrays));
+    // A virtual disk to delete, in the array deleted after it.
+    Raid::VirtualDiskRequest disk;
+    disk.arrayId = Arrays().at(0).id;
+    disk.capacity = 2 * 1048576;
+    disk.name = Raid::NameField("Video");
+    ASSERT_TRUE(CRaidAccess::CreateVirtualDisk(m_userID, disk).ok);
     CRaidConfigDlg& dialog = Open();
     Ui_CRaidConfigDlgClass& f = dialog.Form();
     dialog.Messages().SetAsker([](const QString&, const QString&) { return true; });
@@ -376,6 +382,11 @@ TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
              QTest::mouseClick(f.m_pSetSpareBtn, Qt::LeftButton);
          }},
         {"rescan", "raid:scan", 0, [&] { QTest::mouseClick(f.m_pBtnRescan, Qt::LeftButton); }},
+        {"delete virtual disk", "raid:delvd", 2,
+         [&] {
+             Select(f.m_pVirtualDiskList, 0);
+             QTest::mouseClick(f.m_pDeleteVDBtn, Qt::LeftButton);
+         }},
         {"delete array", "raid:delarray", 1,
          [&] {
              Select(f.m_pArrayList, 0);
