@@ -537,6 +537,57 @@ TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothi
     EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNotDecoding);
 }
 
+// A window's change ended while the decoder holds the read of the output's display that it
+// starts with: what would follow the read (the sound's setting, a camera's decode) never
+// reaches the decoder, and the window stays as it was.
+TEST_F(TvwallDecodingTest, AWindowChangeEndedWhileTheDecoderHoldsItsReadSendsNothing)
+{
+    // The output's display record.
+    constexpr const char* kRead = "get:65549";
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DEC-A", kRead, false); });
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Door"), -1, nullptr); }), 0);
+    ASSERT_EQ(Run([this] {
+                  m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound);
+              }),
+              0);
+    ASSERT_TRUE(Record()->IsSoundWindow(0));
+    First()->SelectWindow(2);
+    const devsim::DecodeWindow shown = Shown(2);
+    struct Case
+    {
+        const char* name;
+        const char* key; // what the change would send after the read
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"sound", "set:65549",
+         [this] { m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound); }},
+        {"camera decode", "matrix",
+         [this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int held = Calls("DEC-A", "held:get:65549");
+        const int sent = Calls("DEC-A", c.key);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", kRead, true));
+        c.act();
+        ASSERT_TRUE(
+            VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:get:65549") > held; }, 10000));
+        CDeviceCall* pCall = CDeviceCallQueue::Of(m_pPage.get()).Running();
+        ASSERT_NE(pCall, nullptr);
+        pCall->Cancel();
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", kRead, false));
+        ASSERT_TRUE(
+            VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+        EXPECT_EQ(Calls("DEC-A", c.key), sent) << "sent to the decoder after the end";
+        EXPECT_TRUE(Record()->IsSoundWindow(0));
+        EXPECT_FALSE(Record()->IsSoundWindow(2));
+        EXPECT_EQ(Shown(2).cameras, shown.cameras);
+        EXPECT_EQ(Shown(2).state, shown.state);
+    }
+}
+
 // The decoder holds a PTZ movement of the window's camera while a preset and the movement's
 // stop wait behind it; the page goes, and with it every call of its panel: the stop still
 // reaches the camera, the preset never does.
