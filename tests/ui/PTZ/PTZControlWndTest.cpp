@@ -116,9 +116,9 @@ TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
     EXPECT_TRUE(Sent().empty());
 }
 
-// The camera holds a move while a pattern, a 3D zoom, a one-push focus, another move and
-// the first move's stop wait behind it; the panel goes, and with it every call of its own:
-// the stop still reaches the camera, nothing else does.
+// The camera holds a move while a pattern, a 3D zoom, a one-push focus, a lens reset, another
+// move and the first move's stop wait behind it; the panel goes, and with it every call of its
+// own: the stop still reaches the camera, nothing else does.
 TEST_F(PTZControlWndTest, APanelThatGoesWhileTheCameraHoldsAMoveSendsOnlyTheStop)
 {
     const auto unstall =
@@ -135,6 +135,7 @@ TEST_F(PTZControlWndTest, APanelThatGoesWhileTheCameraHoldsAMoveSendsOnlyTheStop
     ASSERT_TRUE(pTarget->Track(PTZ_PATTERN_START));
     ASSERT_TRUE(pTarget->SelZoomIn(DLK_POINT_FRAME{10, 10, 40, 40, 0}));
     ASSERT_TRUE(pTarget->Lens(CPTZControlTarget::LensAction::FocusOnePush, QString()));
+    ASSERT_TRUE(pTarget->Lens(CPTZControlTarget::LensAction::ResetLens, QString()));
     ASSERT_TRUE(pTarget->PTZControl(PTZ_TILT_UP, false, 4));
     ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, true, 4));
     pPanel.reset();

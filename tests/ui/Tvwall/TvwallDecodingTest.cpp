@@ -588,9 +588,9 @@ TEST_F(TvwallDecodingTest, AWindowChangeEndedWhileTheDecoderHoldsItsReadSendsNot
     }
 }
 
-// The decoder holds a PTZ movement of the window's camera while a preset, a pattern, another
-// movement and the first one's stop wait behind it; the page goes, and with it every call of
-// its panel: the stop still reaches the camera, nothing else does.
+// The decoder holds a PTZ movement of the window's camera while a preset, a pattern, a patrol,
+// another movement and the first one's stop wait behind it; the page goes, and with it every
+// call of its panel: the stop still reaches the camera, nothing else does.
 TEST_F(TvwallDecodingTest, APanelThatGoesWhileTheDecoderHoldsAMoveSendsOnlyTheStop)
 {
     const auto unstall =
@@ -608,6 +608,7 @@ TEST_F(TvwallDecodingTest, APanelThatGoesWhileTheDecoderHoldsAMoveSendsOnlyTheSt
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:ptz") > held; }, 10000));
     ASSERT_TRUE(pTarget->Preset(PTZ_PRESET_GOTO, 3));
     ASSERT_TRUE(pTarget->Track(PTZ_PATTERN_START));
+    ASSERT_TRUE(pTarget->Cruise(PTZ_CRUISE_RUN, 1, 0, 0));
     ASSERT_TRUE(pTarget->PTZControl(PTZ_TILT_UP, false, 4));
     ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, true, 4));
     m_pPage.reset();
