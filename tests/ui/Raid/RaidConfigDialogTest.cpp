@@ -382,10 +382,22 @@ TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
              QTest::mouseClick(f.m_pSetSpareBtn, Qt::LeftButton);
          }},
         {"rescan", "raid:scan", 0, [&] { QTest::mouseClick(f.m_pBtnRescan, Qt::LeftButton); }},
+        // The fix and the unplug straight from their slots: their buttons wait for a
+        // degraded disk and a device that can stop an array.
+        {"fix virtual disk", "raid:repairvd", 2,
+         [&] {
+             Select(f.m_pVirtualDiskList, 0);
+             dialog.OnFixVirtualDisk();
+         }},
         {"delete virtual disk", "raid:delvd", 2,
          [&] {
              Select(f.m_pVirtualDiskList, 0);
              QTest::mouseClick(f.m_pDeleteVDBtn, Qt::LeftButton);
+         }},
+        {"unplug", "raid:unplug", 1,
+         [&] {
+             Select(f.m_pArrayList, 0);
+             dialog.OnUnplugSavely();
          }},
         {"delete array", "raid:delarray", 1,
          [&] {
