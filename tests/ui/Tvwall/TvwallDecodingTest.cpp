@@ -539,7 +539,7 @@ TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothi
 
 // A window's change ended while the decoder holds the read of the output's display that it
 // starts with: what would follow the read (the sound's setting, a camera's decode, a cycle's
-// pause or resumption) never reaches the decoder, and the window stays as it was.
+// start, pause or resumption) never reaches the decoder, and the window stays as it was.
 TEST_F(TvwallDecodingTest, AWindowChangeEndedWhileTheDecoderHoldsItsReadSendsNothing)
 {
     // The output's display record.
@@ -565,6 +565,8 @@ TEST_F(TvwallDecodingTest, AWindowChangeEndedWhileTheDecoderHoldsItsReadSendsNot
          [this] { m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound); }},
         {"camera decode", "matrix",
          [this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }},
+        {"cycle start", "matrix",
+         [this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }},
         {"cycle pause", "matrix", [this] { m_pPage->OnBtnPauseCycleClick(); }},
         {"cycle resume", "matrix", [this] { m_pPage->OnBtnCycleClick(); }},
     };
