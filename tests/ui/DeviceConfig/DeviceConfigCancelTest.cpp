@@ -82,6 +82,12 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     f.m_plineEdit_HttpPort->setText("8080");
+    // Its own record, with its own write.
+    const auto rtspPort = [&] {
+        return U16(Stored<sizeof(DLK_RTSPCFG)>(DeviceRecord::Rtsp).data(), RtspRecord::kPort);
+    };
+    const std::uint16_t rtspBefore = rtspPort();
+    f.m_plineEdit_RtspPort->setText("1554");
     const auto notices = CollectNotices();
     const int heldBefore = Calls("IPC-E", "held:set:1101");
     const int writesBefore = Writes("IPC-E");
@@ -102,6 +108,7 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(Writes("IPC-E"), writesBefore + 1) << "only the held record reached the device";
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort), 80);
+    EXPECT_EQ(rtspPort(), rtspBefore);
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby");
@@ -114,6 +121,7 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort),
               8080);
+    EXPECT_EQ(rtspPort(), 1554);
     EXPECT_EQ(Calls("IPC-E", "set:1101"), generalWrites) << "the General page was written already";
 }
 
