@@ -15,6 +15,11 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
 #include "ui/Public/WarningDlg.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include "support/LongTemplate.h"
 
 #include <devlink/Devlink.h>
 
@@ -226,6 +231,53 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
     EXPECT_TRUE(cameras.contains("IP Camera 01")) << cameras.join(", ").toStdString();
     EXPECT_TRUE(cameras.contains("IP Camera 03")) << cameras.join(", ").toStdString();
     EXPECT_FALSE(cameras.contains("IP Camera 02"));
+}
+
+// An IP camera's day holds four segments: an alarm input whose schedule is a longer
+// template's first four is shown under that template's name.
+TEST_F(DecoderConfigTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    // The alarm templates start at 44: the fourth is the one edited.
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 44 + 3, 7));
+    const CHandle<CDecoder> hDecoder = ListDecoder("Wall");
+    ASSERT_TRUE(hDecoder->Login());
+    const int userID = hDecoder->GetUserID();
+    // The next test finds the decoder's records as the site starts them.
+    struct Restore
+    {
+        int userID;
+        ~Restore() { Vantic::CDeviceConfigAccess::RestoreFactorySettings(userID); }
+    } restore{userID};
+    Vantic::AlarmPortBlocks inputs;
+    ASSERT_EQ(Vantic::CDeviceConfigAccess::ReadAlarmInputs(userID, inputs), 0);
+    ASSERT_FALSE(inputs.ports.empty());
+    std::vector<std::uint8_t>& input = inputs.ports[0];
+    ASSERT_EQ(input.size(), Vantic::AlarmInBlock::kBytes);
+    WriteFourOfTheLongMonday(input.data() + Vantic::AlarmInBlock::kSchedule,
+                             Vantic::Schedule::kDayBytes, Vantic::Schedule::kSegmentBytes);
+    ASSERT_EQ(Vantic::CDeviceConfigAccess::Write(userID, Vantic::DeviceRecord::AlarmInput, 0,
+                                                 input.data(), input.size()),
+              0);
+    Vantic::ConfigBlock<180> device{};
+    ASSERT_EQ(Vantic::CRemoteCfgApi::GetDeviceV40Parameters(userID, device), 0);
+    Vantic::ConfigRecord::SetU16(device.data(), Vantic::DeviceParams::kTypeCode, 31);
+    ASSERT_EQ(Vantic::CRemoteCfgApi::SetDeviceV40Parameters(userID, device), 0);
+
+    CDecodeDevManage page(m_ui);
+    QString shown;
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        dialog.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_ALARM);
+        ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+        shown = dialog.Form().m_pComboboxAlarmInSchedule->currentText();
+    }));
+    EXPECT_EQ(shown.toStdString(), "Template 4");
 }
 
 // A rename held by the decoder and cancelled on the busy view of the close's save: the dialog

@@ -82,6 +82,19 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     f.m_plineEdit_HttpPort->setText("8080");
+    // Records with writes of their own: the General page's scale after the held one, and
+    // the Network page's RTSP port.
+    const auto mainScale = [&] {
+        return U32(Stored<20>(DeviceRecord::Scale).data(), ScaleRecord::kMain);
+    };
+    const auto rtspPort = [&] {
+        return U16(Stored<sizeof(DLK_RTSPCFG)>(DeviceRecord::Rtsp).data(), RtspRecord::kPort);
+    };
+    const std::uint32_t scaleBefore = mainScale();
+    const std::uint16_t rtspBefore = rtspPort();
+    ASSERT_GT(f.m_pcomboBox_MainScale->count(), 1);
+    f.m_pcomboBox_MainScale->setCurrentIndex(f.m_pcomboBox_MainScale->currentIndex() == 0 ? 1 : 0);
+    f.m_plineEdit_RtspPort->setText("1554");
     const auto notices = CollectNotices();
     const int heldBefore = Calls("IPC-E", "held:set:1101");
     const int writesBefore = Writes("IPC-E");
@@ -95,6 +108,7 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
               ("IPC-E " + PageName(*pDialog, DEVICE_PAGE_GENERAL)
                + ": Cancelled before the device answered. The change may still take effect. "
                  "Not sent: "
+               + PageName(*pDialog, DEVICE_PAGE_GENERAL) + ", "
                + PageName(*pDialog, DEVICE_PAGE_NETWORK) + ".")
                   .toStdString());
 
@@ -102,6 +116,8 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(Writes("IPC-E"), writesBefore + 1) << "only the held record reached the device";
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort), 80);
+    EXPECT_EQ(mainScale(), scaleBefore);
+    EXPECT_EQ(rtspPort(), rtspBefore);
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby");
@@ -114,6 +130,8 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort),
               8080);
+    EXPECT_EQ(rtspPort(), 1554);
+    EXPECT_NE(mainScale(), scaleBefore);
     EXPECT_EQ(Calls("IPC-E", "set:1101"), generalWrites) << "the General page was written already";
 }
 

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,18 @@ bool GatedWrite(const char* what, Send sent)
     return write.Answer(true);
 }
 
+// Waits for done without turning the event loop (nothing deferred runs meanwhile).
+bool WaitOnThisThread(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 QString SectionName(int section)
 {
     return QStringLiteral("P%1").arg(section);
@@ -55,7 +68,9 @@ QString SectionName(int section)
 
 // A call's work writes three records; the second is held when the wait ends. The third never
 // leaves, whatever ended the wait, and the end says what became of each; work that runs after
-// its screen went sends no change, though its stops still pass.
+// its screen went sends no change, though its stops still pass. The gate closes at the end
+// itself: the held work is let go from the end handler and runs to its last step there,
+// before the loop turns again and deletes the call (whose going closes the gate too).
 TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
 {
     enum class End { Cancel, TimeOut, ScreenGoes };
@@ -68,6 +83,7 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
         auto pHeld = std::make_shared<HeldWork>();
         auto pJournal = std::make_shared<Journal>();
         std::optional<QString> endText;
+        bool workDoneAtEnd = false;
         pQueue
             ->Call([pHeld, pJournal] {
                 CDeviceWriteGate::MarkSection(1);
@@ -87,6 +103,11 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
                 texts.refused = QStringLiteral("Refused:");
                 texts.sectionName = SectionName;
                 endText = CDeviceWriteEnd::Text(end, call, nullptr, texts);
+                pHeld->open = true;
+                workDoneAtEnd = WaitOnThisThread([&] {
+                    const std::vector<std::string> steps = pJournal->Steps();
+                    return !steps.empty() && steps.back() == "stop";
+                });
             })
             .Start();
         ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHeld->entered.load(); }));
@@ -105,6 +126,9 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
             const DeviceCallEnd end =
                 how == End::Cancel ? DeviceCallEnd::Cancelled : DeviceCallEnd::TimedOut;
             ASSERT_TRUE(endText.has_value());
+            EXPECT_TRUE(workDoneAtEnd);
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"first", "second", "stop"}))
+                << "a write passed between the end and the call's deletion";
             // Without a survey the end knows only what was asked: the third had not been.
             EXPECT_EQ(*endText, "P1: Saved. P2: " + CDeviceCallQueue::UnconfirmedText(end));
         }
