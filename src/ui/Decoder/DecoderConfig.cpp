@@ -292,7 +292,7 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
         m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId);
     m_pCalls->FollowLogin(CurrentLoginOf(hDecoder, userId));
     // A dialog opened again waits for what an earlier one left with the decoder.
-    m_pCalls->ShareDeviceLane(hDecoder.Get());
+    m_pCalls->ShareDeviceLane(hDecoder.Lock());
     m_pLogSearch->SetDeviceType(m_logic.DeviceType());
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {

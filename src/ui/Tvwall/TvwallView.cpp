@@ -318,7 +318,7 @@ TvwallView::DecoderLanes(const std::vector<int>& decoderRows) const
     std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
     for (int row : decoderRows) {
         if (m_pDecoderModel != nullptr)
-            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Get()));
+            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Lock()));
     }
     return lanes;
 }
@@ -1133,7 +1133,7 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
             emit SignalWindowOperationEnded(outcome.result);
         })
         // It waits for what another screen left with the decoder.
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // The decoder did not answer in time: what it may still do, or that nothing left
         // (a stop always leaves).
         .OnEnd([this, what, stop](DeviceCallEnd end, const CDeviceCallToken& call) {
@@ -1728,7 +1728,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             m_layout.RenameSaved(monitorNo, caption);
             emit SignalOutputModified(true);
         })
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // The output keeps its name: whether the decoder took the format is not known.
         .OnEnd([this, decoderName](DeviceCallEnd end, const CDeviceCallToken& call) {
             ShowMessage(decoderName + QLatin1Char(' ') + CDeviceWriteEnd::ActionText(end, call));

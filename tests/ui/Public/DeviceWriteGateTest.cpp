@@ -200,14 +200,14 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
 // lanes in one order, so two of them in opposite orders never wait for each other.
 TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNeverDeadlock)
 {
-    int deviceA = 0;
-    int deviceB = 0;
+    const auto deviceA = std::make_shared<int>(0);
+    const auto deviceB = std::make_shared<int>(0);
     auto pJournal = std::make_shared<Journal>();
     auto pHeld = std::make_shared<HeldWork>();
     {
         auto pClosed = std::make_unique<QObject>();
         CDeviceCallQueue& closed = CDeviceCallQueue::Of(pClosed.get());
-        closed.ShareDeviceLane(&deviceA);
+        closed.ShareDeviceLane(deviceA);
         closed.Call([pHeld, pJournal] {
                   pJournal->Add("abandoned write");
                   pHeld->Pass();
@@ -218,12 +218,12 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
 
     QObject reopened;
     CDeviceCallQueue& queue = CDeviceCallQueue::Of(&reopened);
-    queue.ShareDeviceLane(&deviceA);
+    queue.ShareDeviceLane(deviceA);
     bool read = false;
     queue.Call([pJournal] { pJournal->Add("first read"); }).OnResult([&] { read = true; }).Start();
     QObject other;
     CDeviceCallQueue& onB = CDeviceCallQueue::Of(&other);
-    onB.ShareDeviceLane(&deviceB);
+    onB.ShareDeviceLane(deviceB);
     bool ranOnB = false;
     onB.Call([pJournal] { pJournal->Add("other device"); })
         .OnResult([&] { ranOnB = true; })
@@ -244,9 +244,9 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     for (int i = 0; i < 10; ++i) {
         screens.push_back(std::make_unique<QObject>());
         CDeviceCallQueue& q = CDeviceCallQueue::Of(screens.back().get());
-        q.ShareDeviceLane(i % 2 == 0 ? &deviceA : &deviceB);
+        q.ShareDeviceLane(i % 2 == 0 ? deviceA : deviceB);
         q.Call([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); })
-            .AlsoOnLanes({CDeviceCallLane::OfDevice(i % 2 == 0 ? &deviceB : &deviceA)})
+            .AlsoOnLanes({CDeviceCallLane::OfDevice(i % 2 == 0 ? deviceB : deviceA)})
             .OnResult([&] { ++ended; })
             .Start();
         (i % 2 == 0 ? onB : queue).Call([] {}).OnResult([&] { ++ended; }).Start();
@@ -254,10 +254,12 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000));
 
     // A call over more devices than the pool has workers: a lane held for it holds none.
-    std::vector<int> walls(48, 0);
+    std::vector<std::shared_ptr<int>> walls;
     std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
-    for (int& device : walls)
-        lanes.push_back(CDeviceCallLane::OfDevice(&device));
+    for (int wall = 0; wall < 48; ++wall) {
+        walls.push_back(std::make_shared<int>(wall));
+        lanes.push_back(CDeviceCallLane::OfDevice(walls.back()));
+    }
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
