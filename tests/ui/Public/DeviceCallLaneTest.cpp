@@ -68,8 +68,12 @@ TEST(DeviceCallLaneTest, ACallOverSeveralDevicesThatEndsWhileItWaitsLeavesEveryL
     enum class End { Cancel, TimeOut };
     for (const End end : {End::Cancel, End::TimeOut}) {
         SCOPED_TRACE(end == End::Cancel ? "Cancel" : "time-out");
-        const auto deviceA = std::make_shared<int>(0);
-        const auto deviceB = std::make_shared<int>(0);
+        // A comes first in the order lanes are taken in (its lane is the older, and it lies
+        // below B), so the call holds A while it waits for B.
+        int places[2] = {0, 0};
+        const std::shared_ptr<int> deviceA = DeviceAt(places[0]);
+        const std::shared_ptr<int> deviceB = DeviceAt(places[1]);
+        const std::shared_ptr<CDeviceCallLane> pLaneA = CDeviceCallLane::OfDevice(deviceA);
         auto pJournal = std::make_shared<Journal>();
         auto pHeld = std::make_shared<HeldWork>();
         QObject holder;
