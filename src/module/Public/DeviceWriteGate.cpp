@@ -1,5 +1,7 @@
 #include "module/Public/DeviceWriteGate.h"
 
+#include <devlink/Devlink.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,7 +9,22 @@ namespace Vantic {
 
 namespace {
 thread_local std::shared_ptr<CDeviceWriteGate> t_pBound;
+thread_local DeviceWriteFate t_lastFate = DeviceWriteFate::NotSent;
 } // namespace
+
+DeviceWriteFate DeviceLibraryFate(bool accepted)
+{
+    if (accepted)
+        return DeviceWriteFate::Answered;
+    switch (DLK_GetLastRequestState()) {
+    case DLK_REQUEST_ANSWERED:
+        return DeviceWriteFate::Refused;
+    case DLK_REQUEST_UNANSWERED:
+        return DeviceWriteFate::Held;
+    default:
+        return DeviceWriteFate::NotSent;
+    }
+}
 
 CDeviceWriteGate::CDeviceWriteGate(Mode mode)
     : m_mode(mode)
@@ -52,6 +69,22 @@ bool CDeviceWriteGate::AnySent() const
     });
 }
 
+DeviceWriteFate CDeviceWriteGate::Fate() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto any = [this](DeviceWriteFate fate) {
+        return std::any_of(m_notes.begin(), m_notes.end(),
+                           [fate](const tagNote& note) { return note.fate == fate; });
+    };
+    if (any(DeviceWriteFate::Held) || any(DeviceWriteFate::InFlight))
+        return DeviceWriteFate::Held;
+    if (any(DeviceWriteFate::Refused))
+        return DeviceWriteFate::Refused;
+    if (any(DeviceWriteFate::NotSent))
+        return DeviceWriteFate::NotSent;
+    return DeviceWriteFate::Answered;
+}
+
 int CDeviceWriteGate::Admit(const char* what)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -66,22 +99,40 @@ int CDeviceWriteGate::Admit(const char* what)
     return mayGo ? int(m_notes.size()) - 1 : -1;
 }
 
-void CDeviceWriteGate::Answer(int ticket, bool accepted)
+void CDeviceWriteGate::Answer(int ticket, DeviceWriteFate fate)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (ticket < 0 || ticket >= int(m_notes.size()))
+    if (ticket < 0 || ticket >= int(m_notes.size()) || fate == DeviceWriteFate::InFlight)
         return;
     tagNote& note = m_notes[std::size_t(ticket)];
-    const DeviceWriteFate answer = accepted ? DeviceWriteFate::Answered : DeviceWriteFate::Refused;
-    if (note.fate == DeviceWriteFate::Held)
-        note.late = answer;
-    else if (note.fate == DeviceWriteFate::InFlight)
-        note.fate = answer;
+    if (note.fate == DeviceWriteFate::InFlight) {
+        note.fate = fate;
+        return;
+    }
+    // Held by the end: only an answer of the device's is news.
+    const bool answered = fate == DeviceWriteFate::Answered || fate == DeviceWriteFate::Refused;
+    if (note.fate == DeviceWriteFate::Held && answered)
+        note.late = fate;
 }
 
 CDeviceWriteGate* CDeviceWriteGate::Bound()
 {
     return t_pBound.get();
+}
+
+std::shared_ptr<CDeviceWriteGate> CDeviceWriteGate::BoundShared()
+{
+    return t_pBound;
+}
+
+DeviceWriteFate CDeviceWriteGate::LastFate()
+{
+    return t_lastFate;
+}
+
+void CDeviceWriteGate::ClearLastFate()
+{
+    t_lastFate = DeviceWriteFate::NotSent;
 }
 
 bool CDeviceWriteGate::MayWrite()
@@ -101,6 +152,8 @@ CDeviceWriteGate::CBinding::CBinding(std::shared_ptr<CDeviceWriteGate> gate)
     , m_pPrevious(t_pBound)
 {
     t_pBound = m_pGate;
+    // The work bound from now on has asked no write yet.
+    t_lastFate = DeviceWriteFate::NotSent;
 }
 
 CDeviceWriteGate::CBinding::~CBinding()
@@ -120,20 +173,29 @@ CDeviceWrite::CDeviceWrite(const char* what)
         return;
     m_ticket = m_pGate->Admit(what);
     m_bMayGo = m_ticket >= 0;
+    if (!m_bMayGo)
+        t_lastFate = DeviceWriteFate::NotSent;
 }
 
 CDeviceWrite::~CDeviceWrite()
 {
     if (m_bMayGo && !m_bAnswered)
-        Answer(false);
+        Answer(DeviceWriteFate::NotSent);
 }
 
 bool CDeviceWrite::Answer(bool accepted)
 {
-    m_bAnswered = true;
-    if (m_pGate != nullptr)
-        m_pGate->Answer(m_ticket, accepted);
+    Answer(DeviceLibraryFate(accepted));
     return accepted;
+}
+
+void CDeviceWrite::Answer(DeviceWriteFate fate)
+{
+    m_bAnswered = true;
+    m_fate = fate;
+    t_lastFate = fate;
+    if (m_pGate != nullptr)
+        m_pGate->Answer(m_ticket, fate);
 }
 
 } // namespace Vantic

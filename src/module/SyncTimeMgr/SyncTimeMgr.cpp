@@ -82,6 +82,12 @@ std::vector<tagDeviceData> CSyncTimeMgr::GetFailedDevices()
     return m_failed;
 }
 
+std::vector<tagDeviceData> CSyncTimeMgr::GetUnansweredDevices()
+{
+    ZRT_Guard guard(m_listLock);
+    return m_unanswered;
+}
+
 bool CSyncTimeMgr::InitInstance()
 {
     VANTIC_LOG(LOG_LEVEL_INF, "[kd][CCheckTimeMgr::InitInstance]开始线程");
@@ -124,7 +130,7 @@ bool CSyncTimeMgr::CheckNow()
         if (nowSeconds < syncSeconds || m_nLastRunDate == today)
             return false;
         m_nLastRunDate = today;
-        m_devices.SyncTimeAll(m_synced, m_failed);
+        m_devices.SyncTimeAll(m_synced, m_failed, &m_unanswered);
     }
     NotifyState(SYNC_TIME_STATE_DONE);
     return true;

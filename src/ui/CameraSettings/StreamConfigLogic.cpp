@@ -922,7 +922,9 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
         .OnEnd([this, request](DeviceCallEnd end, const CDeviceCallToken& call) {
             if (request == m_nAccessRequest)
                 CloseAccessCameraRequest();
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            // A request the device answered is closed with the wait: its reports save nothing.
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(
+                end, call, CDeviceCallQueue::EndText(DeviceCallEnd::Cancelled), QString()));
         })
         .Start();
     return true;

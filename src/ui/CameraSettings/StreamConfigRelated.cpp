@@ -105,7 +105,8 @@ void CStreamConfig::RebootDevice()
         // The device may still reboot: it did not answer, which is no refusal; a reboot that
         // never left says so.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            OnWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            OnWriteEnded(CDeviceWriteEnd::ActionText(end, call, tr("Reboot successful."),
+                                                     tr("Reboot failed!")));
         })
         .Start();
 }

@@ -986,7 +986,7 @@ void CDeviceConfig::SaveDeviceInfo(std::function<void()> after)
             ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
             // The device library gave up waiting: what it took is read again.
-            if (ConfigPages::IsNoAnswerError(report.failureError))
+            if (report.unanswered)
                 ReadPagesAgain(SavePlan().visited, Shown::AsTyped);
             if (after)
                 after();
@@ -1103,11 +1103,14 @@ void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool ch
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
 {
-    // Why the device did not take them; a device that did not answer may still take them.
-    const QString reason = ConfigPages::IsNoAnswerError(report.failureError)
-                               ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
-                               : DeviceErrorText(report.failureError);
-    const QString failed = CDeviceConfigLogic::FailedItems(report.results, reason);
+    // Why the device did not take them; the records it did not answer are no failure: they
+    // may still take effect.
+    const auto unanswered = [](int result) { return result == tagSaveResults::kUnanswered; };
+    const QString failed = CDeviceConfigLogic::FailedItems(
+        report.results.Where([&](int result) { return !unanswered(result); }),
+        DeviceErrorText(report.failureError));
+    const QString held =
+        CDeviceConfigLogic::FailedItems(report.results.Where(unanswered), QString());
     tagSaveSummaryTexts texts;
     texts.saved = tr("Save successful.");
     texts.failedPrefix = tr("Save failed! Error item:");
@@ -1117,7 +1120,8 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
         tr("The parameters will take effect after rebooting device, reboot now?");
     texts.rebooting = tr("Save settings successful. Device is rebooting now...");
     texts.reboot = {QString(), tr("Reboot failed!")};
-    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting}, texts, GetDeviceName(),
+    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting, held.trimmed()}, texts,
+                    GetDeviceName(),
                     m_services.pMessages, *m_pUpkeep, this);
 }
 

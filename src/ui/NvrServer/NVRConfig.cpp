@@ -542,8 +542,11 @@ void CNVRConfig::CheckSaveState()
     texts.reboot = {QString(), tr("Reboot failed!")};
     const bool reboot = m_pData->rebootNeeded;
     m_pData->rebootNeeded = false;
-    ShowSaveSummary({CNvrConfigLogic::FailedItems(m_pData->results), reboot, false}, texts,
-                    GetNVRName(), m_pMessages, *m_pUpkeep, this);
+    const QString unanswered = CNvrConfigLogic::FailedItems(
+        m_pData->results, CNvrConfigLogic::ItemKind::Unanswered);
+    ShowSaveSummary({CNvrConfigLogic::FailedItems(m_pData->results), reboot, false,
+                     unanswered.trimmed()},
+                    texts, GetNVRName(), m_pMessages, *m_pUpkeep, this);
 }
 
 void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)

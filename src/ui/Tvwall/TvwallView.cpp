@@ -1136,10 +1136,23 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
         .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // The decoder did not answer in time: what it may still do, or that nothing left
         // (a stop always leaves).
-        .OnEnd([this, what, stop](DeviceCallEnd end, const CDeviceCallToken& call) {
+        .OnEnd([this, what, stop, monitorNo, done](DeviceCallEnd end,
+                                                   const CDeviceCallToken& call) {
+            // A refusal that came before the end is the refusal; a window the decoder took
+            // keeps the states the wall shows, which the next read brings up to date.
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (!stop && fate == Vantic::DeviceWriteFate::Refused) {
+                done(Vantic::TVWALL_RESULT_FAILED, FindWallMonitor(monitorNo));
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+                return;
+            }
+            if (!stop && fate == Vantic::DeviceWriteFate::Answered) {
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_OK);
+                return;
+            }
             ShowMessage(what + QLatin1Char(' ')
                         + (stop ? CDeviceCallQueue::UnconfirmedText(end, call)
-                                : CDeviceWriteEnd::ActionText(end, call)));
+                                : CDeviceWriteEnd::ActionText(end, call, QString(), QString())));
             emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
         })
         .Start();
@@ -1703,36 +1716,51 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             written.errorCode = pCtrl->GetErrorCode();
             return written;
         })
-        .OnResult([this, item, hDecoder, name, monitorNo](Written written) {
-            if (!written.modified) {
-                // The decoder kept its settings, and the output its name.
-                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
-                    const uint64_t code = written.errorCode;
-                    pBusiness->ShowErrorCode(
-                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
-                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
-                        QString::fromStdString(hDecoder->GetDecoderInfo()->Name),
-                        QString(), this);
-                }
-                emit SignalOutputModified(false);
-                return;
-            }
-            const QString text = QString::fromStdString(name);
-            if (item.isValid()) {
-                m_pDecoderModel->SetItemText(item, text);
-                m_pDecoderModel->setData(item, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
-            }
-            const std::string caption =
-                std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
-            m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
-            m_layout.RenameSaved(monitorNo, caption);
-            emit SignalOutputModified(true);
+        .OnResult([this, item, hDecoder, name, monitorNo](const Written& written) {
+            TakeOutputWritten(written.modified, written.errorCode, item, hDecoder, name,
+                              monitorNo);
         })
         .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
-        // The output keeps its name: whether the decoder took the format is not known.
-        .OnEnd([this, decoderName](DeviceCallEnd end, const CDeviceCallToken& call) {
-            ShowMessage(decoderName + QLatin1Char(' ') + CDeviceWriteEnd::ActionText(end, call));
+        // An answer that came before the end is the answer; otherwise the output keeps its
+        // name: whether the decoder took the format is not known.
+        .OnEnd([this, decoderName, item, hDecoder, name, monitorNo](DeviceCallEnd end,
+                                                                     const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                TakeOutputWritten(fate == Vantic::DeviceWriteFate::Answered, 0, item, hDecoder,
+                                  name, monitorNo);
+                return;
+            }
+            ShowMessage(decoderName + QLatin1Char(' ')
+                        + CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
             emit SignalOutputModified(false);
         })
         .Start();
+}
+
+void TvwallView::TakeOutputWritten(bool modified, uint64_t errorCode,
+                                   const QPersistentModelIndex& item,
+                                   const CHandle<CDecoder>& hDecoder, const std::string& name,
+                                   int monitorNo)
+{
+    if (!modified) {
+        // The decoder kept its settings, and the output its name.
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+            pBusiness->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(errorCode >> 32)),
+                static_cast<int>(static_cast<uint32_t>(errorCode & 0xFFFFFFFFu)),
+                QString::fromStdString(hDecoder->GetDecoderInfo()->Name), QString(), this);
+        }
+        emit SignalOutputModified(false);
+        return;
+    }
+    const QString text = QString::fromStdString(name);
+    if (item.isValid()) {
+        m_pDecoderModel->SetItemText(item, text);
+        m_pDecoderModel->setData(item, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
+    }
+    const std::string caption = std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
+    m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+    m_layout.RenameSaved(monitorNo, caption);
+    emit SignalOutputModified(true);
 }

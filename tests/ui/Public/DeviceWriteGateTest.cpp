@@ -2,11 +2,16 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include "module/Public/DeviceWriteGate.h"
+
+#include "support/site/CTestSite.h"
+
+#include <devlink/Devlink.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@
 
 using Vantic::CDeviceWrite;
 using Vantic::CDeviceWriteGate;
+using Vantic::DeviceWriteFate;
 
 using VanticTest::HeldWork;
 using VanticTest::Journal;
@@ -115,7 +121,6 @@ TEST(DeviceWriteGateTest, NothingOfACallsWorkReachesTheDeviceOnceItsCallEnded)
 // write may still take effect.
 TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverLeft)
 {
-    using Vantic::DeviceWriteFate;
     // Sections of the survey: 1 has two writes, 2 one, 3 one.
     const auto survey = CDeviceWriteEnd::Survey([] {
         for (int section : {1, 1, 2, 3}) {
@@ -148,7 +153,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         std::vector<int> tickets;
         for (const auto& [section, fate] : c.writes) {
             pGate->EnterSection(section);
-            pGate->Answer(pGate->Admit("record"), fate == DeviceWriteFate::Answered);
+            pGate->Answer(pGate->Admit("record"), fate);
         }
         if (c.heldSection >= 0) {
             pGate->EnterSection(c.heldSection);
@@ -175,7 +180,7 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
         named.written = QStringLiteral("Saved.");
         named.sectionName = SectionName;
         texts << CDeviceWriteEnd::Text(end, call, survey.get(), named)
-              << CDeviceWriteEnd::ActionText(end, call);
+              << CDeviceWriteEnd::ActionText(end, call, QStringLiteral("Done."), QStringLiteral("Refused."));
     };
     queue.Call([pHeld] { pHeld->Pass(); }).OnEnd(record).Start();
     queue.Call([] {}).OnEnd(record).Start();
@@ -193,6 +198,77 @@ TEST(DeviceWriteGateTest, TheEndNamesWhatWentWhatMayStillTakeEffectAndWhatNeverL
     EXPECT_EQ(texts[3], nothing);
     ASSERT_TRUE(VanticTest::TurnLoopUntil(
         [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+}
+
+// One action whose end (here a Cancel) comes after the device answered: the answer is the
+// answer, with the screen's own words for it; one still with the device may take effect. The
+// same notes told for work that ran to its end name a held write as one the library gave up
+// waiting for, never as failed.
+TEST(DeviceWriteGateTest, AnActionsEndAfterTheAnswerIsTheAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        DeviceWriteFate answer; // InFlight: none came before the end
+        DeviceWriteFate fate;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"taken", DeviceWriteFate::Answered, DeviceWriteFate::Answered, "Done."},
+        {"refused", DeviceWriteFate::Refused, DeviceWriteFate::Refused, "Refused."},
+        {"still with the device", DeviceWriteFate::InFlight, DeviceWriteFate::Held,
+         "Cancelled before the device answered. The change may still take effect."},
+    };
+    QObject screen;
+    CDeviceCallQueue queue(&screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pHeld = std::make_shared<HeldWork>();
+        DeviceWriteFate fate = DeviceWriteFate::NotSent;
+        QString text;
+        bool ended = false;
+        queue
+            .Call([pHeld, answer = c.answer] {
+                CDeviceWrite write("switch");
+                if (answer != DeviceWriteFate::InFlight)
+                    write.Answer(answer);
+                // The answer's delivery waits here for the end.
+                pHeld->Pass();
+                if (answer == DeviceWriteFate::InFlight)
+                    write.Answer(DeviceWriteFate::Answered);
+            })
+            .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& call) {
+                fate = CDeviceWriteEnd::ActionFate(call);
+                text = CDeviceWriteEnd::ActionText(end, call, QStringLiteral("Done."),
+                                                   QStringLiteral("Refused."));
+                ended = true;
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHeld->entered.load(); }));
+        queue.Running()->Cancel();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended; }));
+        pHeld->open = true;
+        EXPECT_EQ(fate, c.fate);
+        EXPECT_EQ(text.toStdString(), c.text);
+        ASSERT_TRUE(VanticTest::TurnLoopUntil(
+            [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    }
+
+    // Work that returned, its second write given up on by the library.
+    CDeviceWriteGate gate;
+    gate.EnterSection(1);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Answered);
+    gate.EnterSection(2);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Held);
+    gate.EnterSection(3);
+    gate.Answer(gate.Admit("record"), DeviceWriteFate::Refused);
+    CDeviceWriteEnd::tagTexts texts;
+    texts.written = QStringLiteral("Saved.");
+    texts.refused = QStringLiteral("Refused: ");
+    texts.sectionName = SectionName;
+    EXPECT_EQ(CDeviceWriteEnd::Text(gate, nullptr, texts).toStdString(),
+              "P1: Saved. Refused: P3. P2: The device did not answer. The change may still take "
+              "effect.");
 }
 
 // Two screens on one device share its lane: a reopened screen's first call waits for the
@@ -263,4 +339,84 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
+}
+
+// The fate of a write is the library's answer: the device's refusal is the only failure; a
+// switch the device held past the library's reply time-out is held, and the device carries it
+// out; one that never left (the login gone) is not sent, and so is one whose link broke
+// before it went; a link that breaks while the device holds it leaves it held.
+TEST(DeviceWriteGateTest, TheLibrarysAnswerDecidesAWritesFate)
+{
+    VanticTest::CTestSite site;
+    ASSERT_TRUE(site.Start());
+    ASSERT_TRUE(DLK_Init());
+    DLK_SetConnectTime(1000, 1);
+    DLK_SetRecvTimeOut(1000);
+    const auto login = [&] {
+        DLK_DEVICEINFO_V30 info{};
+        return DLK_Login_V30("127.0.0.1", site.Port("NVR-1"), "admin", "12345", &info);
+    };
+    const auto output = [](std::int32_t userId) {
+        std::uint8_t states[96] = {};
+        EXPECT_TRUE(DLK_GetAlarmOut_V30(userId, states));
+        return states[0];
+    };
+    const auto switchOn = [](std::int32_t userId) {
+        auto pGate = std::make_shared<CDeviceWriteGate>();
+        const CDeviceWriteGate::CBinding binding(pGate);
+        CDeviceWrite write("DLK_SetAlarmOut");
+        EXPECT_TRUE(write.MayGo());
+        write.Answer(DLK_SetAlarmOut(userId, 0, 1) != 0);
+        EXPECT_EQ(CDeviceWriteGate::LastFate(), write.Fate());
+        EXPECT_EQ(pGate->Fate(), write.Fate());
+        return write.Fate();
+    };
+    std::int32_t userId = login();
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Answered);
+    ASSERT_TRUE(DLK_SetAlarmOut(userId, 0, 0)) << DLK_GetLastError();
+
+    ASSERT_TRUE(site.Simulator().SetFault("NVR-1", "alarmout:set", DLK_ERR_NOT_SUPPORTED, 1));
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Refused);
+    EXPECT_EQ(output(userId), 0);
+
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", true));
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Held);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_RECEIVE_TIMEOUT);
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", false));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return output(userId) == 1; }, 20000))
+        << "the device carries out the switch it held";
+
+    // Held while the link breaks: the link goes once the device holds the switch.
+    ASSERT_TRUE(DLK_SetAlarmOut(userId, 0, 0));
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", true));
+    DLK_SetRecvTimeOut(60000);
+    const int held = site.Simulator().Calls("NVR-1", "held:alarmout:set");
+    std::thread dropper([&] {
+        VanticTest::WaitUntil(
+            [&] { return site.Simulator().Calls("NVR-1", "held:alarmout:set") > held; }, 30000);
+        site.Simulator().DropLinks("NVR-1");
+    });
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::Held);
+    dropper.join();
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(site.Simulator().SetCommandStalled("NVR-1", "alarmout:set", false));
+    // The broken link's next write never leaves.
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::NotSent);
+    DLK_Logout_V30(userId);
+
+    userId = login();
+    ASSERT_GE(userId, 0);
+    DLK_Logout_V30(userId);
+    EXPECT_EQ(switchOn(userId), DeviceWriteFate::NotSent);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
+    // A function that gave up before its library call sent nothing.
+    {
+        CDeviceWrite write("given up");
+        ASSERT_TRUE(write.MayGo());
+    }
+    EXPECT_EQ(CDeviceWriteGate::LastFate(), DeviceWriteFate::NotSent);
+    DLK_SetRecvTimeOut(0);
+    DLK_SetConnectTime(3000, 1);
+    DLK_Cleanup();
 }

@@ -89,13 +89,44 @@ QString CDeviceWriteEnd::NotSentLine(const QStringList& names)
     return tr("Not sent: %1.").arg(names.join(QStringLiteral(", ")));
 }
 
-QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call)
+Vantic::DeviceWriteFate CDeviceWriteEnd::ActionFate(const CDeviceCallToken& call)
 {
-    return Text(end, call, nullptr, tagTexts{});
+    if (!call.WorkBegan())
+        return DeviceWriteFate::NotSent;
+    const tagState state = StateOf(*call.Gate(), nullptr);
+    if (!state.anySent)
+        return DeviceWriteFate::NotSent;
+    if (!state.held.empty())
+        return DeviceWriteFate::Held;
+    if (!state.notSent.empty())
+        return DeviceWriteFate::NotSent;
+    return state.refused.empty() ? DeviceWriteFate::Answered : DeviceWriteFate::Refused;
+}
+
+QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call,
+                                    const QString& done, const QString& refused)
+{
+    tagTexts texts;
+    texts.written = done;
+    texts.refused = refused;
+    return Text(end, call, nullptr, texts);
 }
 
 QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
                               const CDeviceWriteGate* survey, const tagTexts& texts)
+{
+    return TextOf(end, call.WorkBegan(), *call.Gate(), survey, texts);
+}
+
+QString CDeviceWriteEnd::Text(const CDeviceWriteGate& gate, const CDeviceWriteGate* survey,
+                              const tagTexts& texts)
+{
+    // Held at the end of work that returned: the library gave up waiting, as at a time-out.
+    return TextOf(DeviceCallEnd::TimedOut, true, gate, survey, texts);
+}
+
+QString CDeviceWriteEnd::TextOf(DeviceCallEnd end, bool workBegan, const CDeviceWriteGate& gate,
+                                const CDeviceWriteGate* survey, const tagTexts& texts)
 {
     const auto names = [&texts](const std::vector<int>& sections) {
         QStringList list;
@@ -103,9 +134,9 @@ QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
             list << texts.sectionName(section);
         return list;
     };
-    const tagState state = StateOf(*call.Gate(), survey);
-    if (!call.WorkBegan() || !state.anySent) {
-        QString text = !call.WorkBegan() || end == DeviceCallEnd::Cancelled
+    const tagState state = StateOf(gate, survey);
+    if (!workBegan || !state.anySent) {
+        QString text = !workBegan || end == DeviceCallEnd::Cancelled
                            ? CDeviceCallQueue::NotSentText(end)
                            : tr("The device did not answer. Nothing was sent to the device.");
         if (texts.sectionName && !state.notSent.empty())
