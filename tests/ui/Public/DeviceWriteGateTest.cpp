@@ -2,10 +2,12 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/ScreenShot.h"
 #include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
+#include "ui/Public/InformationDlg.h"
 
 #include "module/Public/DeviceWriteGate.h"
 
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -269,6 +273,100 @@ TEST(DeviceWriteGateTest, AnActionsEndAfterTheAnswerIsTheAnswer)
     EXPECT_EQ(CDeviceWriteEnd::Text(gate, nullptr, texts).toStdString(),
               "P1: Saved. Refused: P3. P2: The device did not answer. The change may still take "
               "effect.");
+}
+
+// The end of a save cancelled at its fourth page, in the operator's language: every colon,
+// list and full stop between the pieces is the catalogue's, so Chinese reads full-width with
+// no space after its full stops, and French keeps its space before the colon. With
+// VANTIC_SCREENSHOT_DIR set, each language's notice is drawn there for a look by eye.
+TEST(DeviceWriteGateTest, TheEndIsPunctuatedByTheOperatorsCatalogue)
+{
+    struct Language
+    {
+        const char* code;
+        const char* expected; // empty: only drawn
+    };
+    const Language languages[] = {
+        {"zh", "常规、网络：保存成功。保存失败！错误项：报警。异常：设备应答前已取消。"
+               "更改可能仍会生效。未发送：用户。"},
+        {"fr", ""},
+        {"zh_TW", ""},
+        {"ko", ""},
+        {"th", ""},
+    };
+    const auto survey = CDeviceWriteEnd::Survey([] {
+        for (int section = 0; section < 5; ++section) {
+            CDeviceWriteGate::MarkSection(section);
+            GatedWrite("record", [] {});
+        }
+    });
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(VanticTest::BuildAppDir() + "/translations/Vantic_"
+                                   + language.code + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto tr = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const QStringList pages = {tr("DeviceWndConfig", "General"),
+                                   tr("DeviceWndConfig", "Network"),
+                                   tr("DeviceWndConfig", "Alarm"),
+                                   tr("DeviceWndConfig", "Exception"),
+                                   tr("DeviceWndConfig", "User")};
+        QObject screen;
+        CDeviceCallQueue queue(&screen);
+        auto pHeld = std::make_shared<HeldWork>();
+        std::optional<QString> endText;
+        queue
+            .Call([pHeld] {
+                for (int section = 0; section < 5; ++section) {
+                    CDeviceWriteGate::MarkSection(section);
+                    CDeviceWrite write("record");
+                    if (!write.MayGo())
+                        continue;
+                    if (section == 3)
+                        pHeld->Pass();
+                    write.Answer(section == 2 ? DeviceWriteFate::Refused
+                                              : DeviceWriteFate::Answered);
+                }
+            })
+            .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& call) {
+                CDeviceWriteEnd::tagTexts texts;
+                texts.written = tr("CDeviceConfig", "Save successful.");
+                texts.refused = tr("CDeviceConfig", "Save failed! Error item:");
+                texts.sectionName = [&pages](int page) { return pages.value(page); };
+                endText = CDeviceWriteEnd::Text(end, call, survey.get(), texts);
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHeld->entered.load(); }));
+        queue.Running()->Cancel();
+        pHeld->open = true;
+        ASSERT_TRUE(VanticTest::TurnLoopUntil(
+            [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+        ASSERT_TRUE(endText.has_value());
+        const QString text = *endText;
+        if (*language.expected != '\0')
+            EXPECT_EQ(text.toStdString(), language.expected);
+        if (QString(language.code).startsWith("zh")) {
+            EXPECT_FALSE(text.contains(':')) << text.toStdString();
+            EXPECT_FALSE(text.contains(", ")) << text.toStdString();
+            EXPECT_FALSE(text.contains("。 ")) << text.toStdString();
+        }
+        if (QString(language.code) == "fr") {
+            EXPECT_TRUE(text.startsWith(pages[0] + ", " + pages[1] + " : ")) << text.toStdString();
+            EXPECT_TRUE(text.contains(pages[3] + " : ")) << text.toStdString();
+            // After the refusal's own colon, a space too.
+            EXPECT_TRUE(text.contains(tr("CDeviceConfig", "Save failed! Error item:") + ' '
+                                      + pages[2] + '.'))
+                << text.toStdString();
+        }
+        CInformationDlg notice;
+        notice.SetText("DVR-Lobby " + text);
+        notice.show();
+        VanticTest::SaveScreenShot(&notice, QStringLiteral("DeviceWriteEnd_%1").arg(language.code));
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 // Two screens on one device share its lane: a reopened screen's first call waits for the
