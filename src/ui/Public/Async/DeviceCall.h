@@ -72,7 +72,11 @@ public:
     // The device's login the call goes under, taken as its work started; -1 for a call
     // whose screen names none.
     int Login() const { return m_login.load(std::memory_order_acquire); }
-    void SetLogin(int login) { m_login.store(login, std::memory_order_release); }
+    void SetLogin(int login)
+    {
+        m_login.store(login, std::memory_order_release);
+        m_pGate->SetLogin(login);
+    }
     // The gate of the call's device writes, with its notes of what became of each.
     const std::shared_ptr<Vantic::CDeviceWriteGate>& Gate() const { return m_pGate; }
 
