@@ -30,8 +30,10 @@ std::string WriteList(const std::vector<std::string>& writes)
         list += " and " + std::to_string(writes.size() - kNamed) + " more";
     return list.empty() ? "none" : list;
 }
-} // namespace
 
+// The fate the device library's report of this thread's last call gives a write that call
+// made: Answered when accepted; else Refused when the device answered, Held when the request
+// left and no answer came, NotSent when it never left.
 DeviceWriteFate DeviceLibraryFate(bool accepted)
 {
     if (accepted)
@@ -45,6 +47,8 @@ DeviceWriteFate DeviceLibraryFate(bool accepted)
         return DeviceWriteFate::NotSent;
     }
 }
+
+} // namespace
 
 CDeviceWriteGate::CDeviceWriteGate(Mode mode)
     : m_mode(mode)

@@ -43,18 +43,6 @@ enum class DeviceWriteFate {
     NotSent,  // it never left the client
 };
 
-// Whether a write of that fate may have reached the device and been carried out.
-inline bool MayHaveTakenEffect(DeviceWriteFate fate)
-{
-    return fate == DeviceWriteFate::Answered || fate == DeviceWriteFate::Held
-           || fate == DeviceWriteFate::InFlight;
-}
-
-// The fate the device library's report of this thread's last call gives a write that call
-// made: Answered when accepted; else Refused when the device answered, Held when the request
-// left and no answer came, NotSent when it never left.
-DeviceWriteFate DeviceLibraryFate(bool accepted);
-
 class CDeviceWriteGate
 {
 public:
