@@ -13,7 +13,7 @@ std::string NameOfLogin(int login)
     const CModuleContext& context = CModuleContext::Current();
     if (auto* pDevices = context.Find<CDeviceMgr>()) {
         if (const auto pDevice = pDevices->GetDeviceByUserID(login).Lock())
-            return FieldText(pDevice->GetDeviceInfo()->Name);
+            return FieldText(pDevice->GetDeviceInfoCopy().Name); // under its data lock
     }
     if (auto* pNVRs = context.Find<CNVRMgr>()) {
         if (const auto pNVR = pNVRs->GetNVRByUserID(login).Lock())
