@@ -25,6 +25,7 @@
 //     (CDeviceWriteEnd in the UI does).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,18 +42,6 @@ enum class DeviceWriteFate {
               // take effect
     NotSent,  // it never left the client
 };
-
-// Whether a write of that fate may have reached the device and been carried out.
-inline bool MayHaveTakenEffect(DeviceWriteFate fate)
-{
-    return fate == DeviceWriteFate::Answered || fate == DeviceWriteFate::Held
-           || fate == DeviceWriteFate::InFlight;
-}
-
-// The fate the device library's report of this thread's last call gives a write that call
-// made: Answered when accepted; else Refused when the device answered, Held when the request
-// left and no answer came, NotSent when it never left.
-DeviceWriteFate DeviceLibraryFate(bool accepted);
 
 class CDeviceWriteGate
 {
@@ -83,6 +72,8 @@ public:
     // The writes asked from now on belong to section.
     void EnterSection(int section);
     std::vector<tagNote> Notes() const;
+    // The login the call's work runs under, which names its device in the log.
+    void SetLogin(int login);
     // Whether a write left the client (answered, refused, in flight or held).
     bool AnySent() const;
     // The writes noted so far taken together: Held when one is held or in flight (it may
@@ -95,6 +86,11 @@ public:
     int Admit(const char* what);
     // The write's fate once its library call returned (Answered, Refused, Held or NotSent).
     void Answer(int ticket, DeviceWriteFate fate);
+
+    // What the client log names a call's device by: its name in the client for a login (the
+    // device manager installs it); empty, or none installed: the login's number is named.
+    using DeviceNamer = std::string (*)(int login);
+    static void SetDeviceNamer(DeviceNamer namer);
 
     // The gate bound to the work running on this thread; null outside any call.
     static CDeviceWriteGate* Bound();
@@ -114,7 +110,8 @@ public:
     // nothing to note).
     static void MarkSection(int section);
 
-    // Binds gate to the work on this thread for the binding's life; bindings nest.
+    // Binds gate to the work on this thread for the binding's life; bindings nest. Its end is
+    // the end of the work: the log then names what of it was held or never sent.
     class CBinding
     {
     public:
@@ -129,7 +126,16 @@ public:
     };
 
 private:
+    // The log's lines, for a field report ("I cancelled and it still changed"): at the end
+    // of the call the writes it held, when the work returned those held and not sent, and
+    // each held write's answer that came after the end.
+    void NameDevice();
+    void LogWorkDone() const;
+
     const Mode m_mode;
+    std::atomic<int> m_login{-1};
+    std::once_flag m_named;
+    std::string m_device; // set once, on the work's thread, before its first note
     mutable std::mutex m_lock;
     bool m_bClosed = false;
     int m_section = -1;

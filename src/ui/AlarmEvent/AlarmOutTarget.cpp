@@ -25,7 +25,7 @@ void CAlarmOutTarget::SetLoginId(int loginId)
 void CAlarmOutTarget::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int opened)
 {
     m_login = CurrentLoginOf(hDevice, opened);
-    m_pLane = CDeviceCallLane::OfDevice(hDevice.Lock().get());
+    m_pLane = CDeviceCallLane::OfDevice(hDevice.Lock());
 }
 
 void CAlarmOutTarget::ReadStates()

@@ -297,7 +297,7 @@ void CStreamConfigLogic::Load()
     const CHandle<CStream> hStream = m_hStream;
     // Behind whatever another screen left with the camera's device: the page never reads
     // what an abandoned write is about to change.
-    Calls().ShareDeviceLane(CStreamSavePlan::DeviceOf(hStream).get());
+    Calls().ShareDeviceLane(CStreamSavePlan::DeviceOf(hStream));
     Calls()
         .Call([hStream, stale = IsStale(serial)](const CDeviceCallToken&) {
             tagStreamLoad load;

@@ -24,7 +24,7 @@ CStreamSavePlan::CStreamSavePlan(const CHandle<CStream>& hStream,
         const CHandle<CStream> hCamera = Camera(section);
         m_names << CStreamConfigLogic::StreamName(hCamera);
         if (const std::shared_ptr<CDevice> pDevice = DeviceOf(hCamera))
-            m_lanes.push_back(CDeviceCallLane::OfDevice(pDevice.get()));
+            m_lanes.push_back(CDeviceCallLane::OfDevice(pDevice));
     }
 }
 

@@ -90,7 +90,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     // Every call of the dialog and of what it opens goes under the device's login of the
     // moment it starts, on the device's lane: behind what an earlier screen left with it.
     m_pCalls->FollowLogin(CurrentLoginOf(m_pDevice, userID));
-    m_pCalls->ShareDeviceLane(m_pDevice.lock().get());
+    m_pCalls->ShareDeviceLane(m_pDevice.lock());
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
@@ -426,7 +426,7 @@ std::shared_ptr<CDeviceCallLane> CDeviceConfig::DeviceLaneOf(CUiContext& context
     CDeviceMgr* pDevices = context.Module<CDeviceMgr>();
     if (pDevices == nullptr)
         return nullptr;
-    return CDeviceCallLane::OfDevice(pDevices->GetDeviceByUserID(userID).Lock().get());
+    return CDeviceCallLane::OfDevice(pDevices->GetDeviceByUserID(userID).Lock());
 }
 
 void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,

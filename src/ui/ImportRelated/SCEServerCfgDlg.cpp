@@ -125,7 +125,7 @@ void CSCEServerCfgDlg::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDev
 {
     CDeviceCallQueue& calls = CDeviceCallQueue::Of(this);
     calls.FollowLogin(CurrentLoginOf(hDevice, userId));
-    calls.ShareDeviceLane(hDevice.Get());
+    calls.ShareDeviceLane(hDevice.Lock());
 }
 
 void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)

@@ -14,6 +14,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
@@ -134,13 +135,11 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
          userLsh, then = std::move(then)](const Taken& taken) {
             if (!taken.ok) {
                 CBusinessInterfaceMgr* pMgr = pContext->Business();
-                // A full disk is said as for a clip, not as the file error it caused.
-                if (pMgr != nullptr && taken.diskFull) {
-                    const QString failed =
-                        Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")) + ' '
-                        + pContext->ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH);
-                    pMgr->ShowEventInformation(name.isEmpty() ? failed : name + ' ' + failed,
-                                               messageParent);
+                if (taken.diskFull) {
+                    ShowSnapshotDiskFull(*pContext, name,
+                                         Tr(QT_TRANSLATE_NOOP("MainViewBusiness",
+                                                              "Snapshot failed.")),
+                                         messageParent);
                 } else if (pMgr != nullptr) {
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),

@@ -327,7 +327,7 @@ TvwallView::DecoderLanes(const std::vector<int>& decoderRows) const
     std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
     for (int row : decoderRows) {
         if (m_pDecoderModel != nullptr)
-            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Get()));
+            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Lock()));
     }
     return lanes;
 }
@@ -1151,7 +1151,7 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
             emit SignalWindowOperationEnded(outcome.result);
         })
         // It waits for what another screen left with the decoder.
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // The decoder did not answer in time: what it may still do, or that nothing left
         // (a stop always leaves).
         .OnEnd([this, what, stop, monitorNo, done](DeviceCallEnd end,
@@ -1748,7 +1748,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             TakeOutputWritten(written.modified, written.errorCode, item, hDecoder, name,
                               monitorNo);
         })
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // An answer that came before the end is the answer; otherwise the output keeps its
         // name: whether the decoder took the format is not known.
         .OnEnd([this, decoderName, item, hDecoder, name, monitorNo](DeviceCallEnd end,

@@ -325,7 +325,7 @@ TEST_F(StreamConfigSaveEndTest, ACopyToACameraOfAnotherDeviceWaitsForThatDevices
     QObject other;
     CDeviceCallQueue& otherCalls = CDeviceCallQueue::Of(&other);
     otherCalls.ShareDeviceLane(
-        DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel()).Lock().get());
+        DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel()).Lock());
     otherCalls.SetLogin(ipcUser);
     const int held = Site().Simulator().Calls("IPC-1", "held:set:1005");
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", "set:1005", true));

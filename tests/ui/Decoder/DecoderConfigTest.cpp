@@ -349,4 +349,45 @@ TEST_F(DecoderConfigTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
     Vantic::CDeviceConfigAccess::RestoreFactorySettings(hDecoder->GetUserID());
 }
 
+// The keys in the page list, with a modifier or without, walk the pages the decoder offers
+// only: its last page is hidden, and one in the middle.
+TEST_F(DecoderConfigTest, TheListsKeysWalkOnlyThePagesOffered)
+{
+    using Logic = CDecoderConfigLogic;
+    ListDecoder("Wall", "127.0.0.1", Port("DEC-201"));
+    CDecodeDevManage page(m_ui);
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        QListWidget* pList = dialog.Form().m_pListWidget;
+        ASSERT_TRUE(Hidden(dialog, Logic::DECODER_PAGE_ALARM));
+        ASSERT_TRUE(Hidden(dialog, Logic::DECODER_PAGE_OTHER));
+        ASSERT_FALSE(Hidden(dialog, Logic::DECODER_PAGE_LOG));
+        pList->setFocus();
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            Logic::Page expected;
+        };
+        const Step walk[] = {
+            {Qt::Key_End, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Home, Qt::ControlModifier, Logic::DECODER_PAGE_STATUS},
+            {Qt::Key_End, Qt::AltModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Down, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Up, Qt::AltModifier, Logic::DECODER_PAGE_EXCEPTION},
+            {Qt::Key_Up, Qt::ControlModifier, Logic::DECODER_PAGE_USER},
+            {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, Logic::DECODER_PAGE_NETWORK},
+            {Qt::Key_Down, Qt::AltModifier, Logic::DECODER_PAGE_USER},
+            {Qt::Key_PageDown, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+        };
+        for (const Step& step : walk) {
+            QTest::keyClick(pList, step.key, step.modifiers);
+            ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+            EXPECT_EQ(pList->currentRow(), int(step.expected))
+                << step.key << " with " << int(step.modifiers);
+            EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(), int(step.expected));
+        }
+        EXPECT_FALSE(dialog.Logic().IsPageRead(Logic::DECODER_PAGE_ALARM));
+        EXPECT_FALSE(dialog.Logic().IsPageRead(Logic::DECODER_PAGE_OTHER));
+    }));
+}
+
 } // namespace

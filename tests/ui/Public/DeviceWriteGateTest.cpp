@@ -2,10 +2,12 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/ScreenShot.h"
 #include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
+#include "ui/Public/InformationDlg.h"
 
 #include "module/Public/DeviceWriteGate.h"
 
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -295,19 +299,113 @@ TEST(DeviceWriteGateTest, AnActionsEndAfterTheAnswerIsTheAnswer)
               "effect.");
 }
 
+// The end of a save cancelled at its fourth page, in the operator's language: every colon,
+// list and full stop between the pieces is the catalogue's, so Chinese reads full-width with
+// no space after its full stops, and French keeps its space before the colon. With
+// VANTIC_SCREENSHOT_DIR set, each language's notice is drawn there for a look by eye.
+TEST(DeviceWriteGateTest, TheEndIsPunctuatedByTheOperatorsCatalogue)
+{
+    struct Language
+    {
+        const char* code;
+        const char* expected; // empty: only drawn
+    };
+    const Language languages[] = {
+        {"zh", "常规、网络：保存成功。保存失败！错误项：报警。异常：设备应答前已取消。"
+               "更改可能仍会生效。未发送：用户。"},
+        {"fr", ""},
+        {"zh_TW", ""},
+        {"ko", ""},
+        {"th", ""},
+    };
+    const auto survey = CDeviceWriteEnd::Survey([] {
+        for (int section = 0; section < 5; ++section) {
+            CDeviceWriteGate::MarkSection(section);
+            GatedWrite("record", [] {});
+        }
+    });
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(VanticTest::BuildAppDir() + "/translations/Vantic_"
+                                   + language.code + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto tr = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const QStringList pages = {tr("DeviceWndConfig", "General"),
+                                   tr("DeviceWndConfig", "Network"),
+                                   tr("DeviceWndConfig", "Alarm"),
+                                   tr("DeviceWndConfig", "Exception"),
+                                   tr("DeviceWndConfig", "User")};
+        QObject screen;
+        CDeviceCallQueue queue(&screen);
+        auto pHeld = std::make_shared<HeldWork>();
+        std::optional<QString> endText;
+        queue
+            .Call([pHeld] {
+                for (int section = 0; section < 5; ++section) {
+                    CDeviceWriteGate::MarkSection(section);
+                    CDeviceWrite write("record");
+                    if (!write.MayGo())
+                        continue;
+                    if (section == 3)
+                        pHeld->Pass();
+                    write.Answer(section == 2 ? DeviceWriteFate::Refused
+                                              : DeviceWriteFate::Answered);
+                }
+            })
+            .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& call) {
+                CDeviceWriteEnd::tagTexts texts;
+                texts.written = tr("CDeviceConfig", "Save successful.");
+                texts.refused = tr("CDeviceConfig", "Save failed! Error item:");
+                texts.sectionName = [&pages](int page) { return pages.value(page); };
+                endText = CDeviceWriteEnd::Text(end, call, survey.get(), texts);
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHeld->entered.load(); }));
+        queue.Running()->Cancel();
+        pHeld->open = true;
+        ASSERT_TRUE(VanticTest::TurnLoopUntil(
+            [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+        ASSERT_TRUE(endText.has_value());
+        const QString text = *endText;
+        if (*language.expected != '\0')
+            EXPECT_EQ(text.toStdString(), language.expected);
+        if (QString(language.code).startsWith("zh")) {
+            EXPECT_FALSE(text.contains(':')) << text.toStdString();
+            EXPECT_FALSE(text.contains(", ")) << text.toStdString();
+            EXPECT_FALSE(text.contains("。 ")) << text.toStdString();
+        }
+        if (QString(language.code) == "fr") {
+            EXPECT_TRUE(text.startsWith(pages[0] + ", " + pages[1] + " : ")) << text.toStdString();
+            EXPECT_TRUE(text.contains(pages[3] + " : ")) << text.toStdString();
+            // After the refusal's own colon, a space too.
+            EXPECT_TRUE(text.contains(tr("CDeviceConfig", "Save failed! Error item:") + ' '
+                                      + pages[2] + '.'))
+                << text.toStdString();
+        }
+        CInformationDlg notice;
+        notice.SetText("DVR-Lobby " + text);
+        notice.show();
+        VanticTest::SaveScreenShot(&notice, QStringLiteral("DeviceWriteEnd_%1").arg(language.code));
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
 // Two screens on one device share its lane: a reopened screen's first call waits for the
 // write the closed one left with the device. Calls that need several devices take their
 // lanes in one order, so two of them in opposite orders never wait for each other.
 TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNeverDeadlock)
 {
-    int deviceA = 0;
-    int deviceB = 0;
+    const auto deviceA = std::make_shared<int>(0);
+    const auto deviceB = std::make_shared<int>(0);
     auto pJournal = std::make_shared<Journal>();
     auto pHeld = std::make_shared<HeldWork>();
     {
         auto pClosed = std::make_unique<QObject>();
         CDeviceCallQueue& closed = CDeviceCallQueue::Of(pClosed.get());
-        closed.ShareDeviceLane(&deviceA);
+        closed.ShareDeviceLane(deviceA);
         closed.Call([pHeld, pJournal] {
                   pJournal->Add("abandoned write");
                   pHeld->Pass();
@@ -318,12 +416,12 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
 
     QObject reopened;
     CDeviceCallQueue& queue = CDeviceCallQueue::Of(&reopened);
-    queue.ShareDeviceLane(&deviceA);
+    queue.ShareDeviceLane(deviceA);
     bool read = false;
     queue.Call([pJournal] { pJournal->Add("first read"); }).OnResult([&] { read = true; }).Start();
     QObject other;
     CDeviceCallQueue& onB = CDeviceCallQueue::Of(&other);
-    onB.ShareDeviceLane(&deviceB);
+    onB.ShareDeviceLane(deviceB);
     bool ranOnB = false;
     onB.Call([pJournal] { pJournal->Add("other device"); })
         .OnResult([&] { ranOnB = true; })
@@ -344,9 +442,9 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     for (int i = 0; i < 10; ++i) {
         screens.push_back(std::make_unique<QObject>());
         CDeviceCallQueue& q = CDeviceCallQueue::Of(screens.back().get());
-        q.ShareDeviceLane(i % 2 == 0 ? &deviceA : &deviceB);
+        q.ShareDeviceLane(i % 2 == 0 ? deviceA : deviceB);
         q.Call([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); })
-            .AlsoOnLanes({CDeviceCallLane::OfDevice(i % 2 == 0 ? &deviceB : &deviceA)})
+            .AlsoOnLanes({CDeviceCallLane::OfDevice(i % 2 == 0 ? deviceB : deviceA)})
             .OnResult([&] { ++ended; })
             .Start();
         (i % 2 == 0 ? onB : queue).Call([] {}).OnResult([&] { ++ended; }).Start();
@@ -354,10 +452,12 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000));
 
     // A call over more devices than the pool has workers: a lane held for it holds none.
-    std::vector<int> walls(48, 0);
+    std::vector<std::shared_ptr<int>> walls;
     std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
-    for (int& device : walls)
-        lanes.push_back(CDeviceCallLane::OfDevice(&device));
+    for (int wall = 0; wall < 48; ++wall) {
+        walls.push_back(std::make_shared<int>(wall));
+        lanes.push_back(CDeviceCallLane::OfDevice(walls.back()));
+    }
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));

@@ -515,7 +515,7 @@ TEST_F(TvwallDecodingTest, TheWallsCallsToADecoderWaitForWorkAnotherScreenLeftWi
         other.Calls().Running()->Cancel();
 
         const std::shared_ptr<CDeviceCallLane> lane =
-            CDeviceCallLane::OfDevice(m_decoders[0].Get());
+            CDeviceCallLane::OfDevice(m_decoders[0].Lock());
         const int before = Calls("DEC-A", c.key);
         c.start();
         // The wall's call waits on DEC-A's lane behind the held write.

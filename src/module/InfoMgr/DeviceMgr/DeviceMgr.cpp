@@ -1,6 +1,8 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DeviceMgr/LoginNames.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/Public/DeviceWriteGate.h"
 #include "module/Public/ErrorCode.h"
@@ -28,6 +30,8 @@ CDeviceMgr::CDeviceMgr(CModuleContext& context, CDeviceTypeAbility& abilities)
     : m_context(context)
     , m_abilities(abilities)
 {
+    // The gate's log lines name a call's device.
+    CDeviceWriteGate::SetDeviceNamer(&NameOfLogin);
 }
 
 CDeviceMgr::~CDeviceMgr()

@@ -72,6 +72,9 @@ public:
 
     // "Not sent: %1." with the names.
     static QString NotSentLine(const QStringList& names);
+    // Names as a list, and sentences one after another, punctuated by the catalogue.
+    static QString List(const QStringList& names);
+    static QString Sentences(const QStringList& sentences);
 
 private:
     static QString TextOf(DeviceCallEnd end, bool workBegan, const Vantic::CDeviceWriteGate& gate,
