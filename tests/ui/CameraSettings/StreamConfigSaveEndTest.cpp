@@ -567,7 +567,7 @@ TEST_F(StreamConfigSaveEndTest, ASaveWhoseDeviceWasLostBeforeItSentKeepsTheCopie
     // asked; the device is lost before the save's turn comes.
     QObject other;
     CDeviceCallQueue& otherCalls = CDeviceCallQueue::Of(&other);
-    otherCalls.ShareDeviceLane(m_hDvr.Lock().get());
+    otherCalls.ShareDeviceLane(m_hDvr.Lock());
     otherCalls.SetLogin(user);
     const int held = Site().Simulator().Calls("DVR-1", "held:set:1005");
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1005", true));
