@@ -2,6 +2,7 @@
 // end built from its notes, and the lanes devices share across screens.
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
+#include "support/StuckThreads.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
@@ -251,7 +252,10 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
             .Start();
         (i % 2 == 0 ? onB : queue).Call([] {}).OnResult([&] { ++ended; }).Start();
     }
-    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000));
+    // Workers stuck on each other's lanes would keep the program from ever ending.
+    if (!VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000))
+        VanticTest::EndStuckProcess(std::to_string(ended) + " of 20 calls over two lanes ended",
+                                    {"DeviceCall"});
 
     // A call over more devices than the pool has workers: a lane held for it holds none.
     std::vector<int> walls(48, 0);
@@ -260,5 +264,6 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
         lanes.push_back(CDeviceCallLane::OfDevice(&device));
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
-    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
+    if (!VanticTest::TurnLoopUntil([&] { return wide; }, 30000))
+        VanticTest::EndStuckProcess("a call over 48 lanes did not end", {"DeviceCall"});
 }
