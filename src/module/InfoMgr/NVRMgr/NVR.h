@@ -30,7 +30,9 @@ enum NVRErrorNumber
 // Device type code of an NVR server.
 constexpr int kNVRServerDeviceType = 202;
 
-// One NVR server. Owned by the NVR manager; everybody else holds a CHandle<CNVR>.
+// One NVR server. Owned by the NVR manager; everybody else holds a CHandle<CNVR>. Its
+// mutex guards the fields and is never held across the device or the database; the login
+// lock keeps its logins, logouts and changes in turn and is taken before any other lock.
 class CNVR : public CObservableNVR, public CBaseErrorCode
 {
 public:
@@ -61,11 +63,11 @@ public:
 private:
     bool Modify(const std::string& name, const std::string& address, unsigned short port,
                 const std::string& userName, const std::string& password, int loginType);
-    void LogoutHandle(int userId);
 
     tagNVRData m_nvrData;
     int m_nUserID = -1;
     std::atomic<bool> m_bMinorVersion{false};
+    ZRT_Mutex m_loginMutex;
     ZRT_Mutex m_mutex;
 };
 
