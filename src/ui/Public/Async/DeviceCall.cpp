@@ -2,8 +2,11 @@
 
 #include "ui/Public/ChaseDialog.h"
 
+#include "module/Public/HandOff.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -382,6 +385,104 @@ void CDeviceCallLane::Drain()
 
 namespace DeviceCallDetail {
 
+namespace {
+
+// Counted until the job has run, or was dropped unrun at shut-down.
+struct PendingMark
+{
+    CDeviceCallRunner& runner;
+    ~PendingMark() { runner.WorkGone(); }
+};
+
+// A job as the pool runs it. Built on the asking thread and taken over by the worker through
+// the pool's queue: it is marked handed off once built, and taken over before the worker
+// reads any of it (at its own address, which the pool's copy of it keeps).
+struct PoolJob
+{
+    PoolJob(std::function<void()> work, CDeviceCallRunner& runner)
+        : job(std::move(work))
+        , pRunner(&runner)
+        , pMark(new PendingMark{runner})
+    {
+    }
+    PoolJob(const PoolJob&) = default;
+    PoolJob(PoolJob&&) = default;
+    // Also when the pool drops it unrun, on the thread that shuts it down.
+    ~PoolJob() { VANTIC_TAKE_OVER(this); }
+
+    std::function<void()> job;
+    CDeviceCallRunner* pRunner = nullptr;
+    std::shared_ptr<PendingMark> pMark;
+
+    void operator()()
+    {
+        VANTIC_TAKE_OVER(this);
+        pRunner->WorkStarted();
+        pthread_setname_np(pthread_self(), "DeviceCall");
+        job();
+        // The job's captures (a device pin, a search) go here, on the worker.
+        job = nullptr;
+        pRunner->WorkReturned();
+    }
+};
+
+// A result on its way to the GUI thread, handed off the same way through the event queue.
+class CDeliveryEvent : public QEvent
+{
+public:
+    CDeliveryEvent(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
+        : QEvent(Type())
+        , m_call(call)
+        , m_deliver(std::move(deliver))
+    {
+    }
+    // Also when the event goes undelivered (the application ends first).
+    ~CDeliveryEvent() override { VANTIC_TAKE_OVER(this); }
+
+    static QEvent::Type Type()
+    {
+        static const int s_type = QEvent::registerEventType();
+        return static_cast<QEvent::Type>(s_type);
+    }
+    void Deliver()
+    {
+        if (!m_call.isNull())
+            m_deliver();
+    }
+
+private:
+    QPointer<CDeviceCall> m_call;
+    std::function<void()> m_deliver;
+};
+
+// Takes the deliveries on the GUI thread. It outlives every receiver: made once, on the
+// first delivery, moved to the application's thread and never deleted.
+class CDeliveryReceiver : public QObject
+{
+public:
+    bool event(QEvent* pEvent) override
+    {
+        // Before the event is read at all: it was built on the worker.
+        VANTIC_TAKE_OVER(pEvent);
+        if (pEvent->type() != CDeliveryEvent::Type())
+            return QObject::event(pEvent);
+        static_cast<CDeliveryEvent*>(pEvent)->Deliver();
+        return true;
+    }
+
+    static CDeliveryReceiver* Of(QCoreApplication* pApp)
+    {
+        static CDeliveryReceiver* s_pReceiver = [pApp] {
+            auto* pReceiver = new CDeliveryReceiver;
+            pReceiver->moveToThread(pApp->thread());
+            return pReceiver;
+        }();
+        return s_pReceiver;
+    }
+};
+
+} // namespace
+
 void Start(std::function<void()> job)
 {
     CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
@@ -391,22 +492,10 @@ void Start(std::function<void()> job)
     // it holds goes on the caller's thread, in the order of the shut-down.
     if (runner.IsShuttingDown())
         return;
-    // Counted until the job has run, or was dropped unrun at shut-down.
-    struct PendingMark
-    {
-        CDeviceCallRunner& runner;
-        ~PendingMark() { runner.WorkGone(); }
-    };
     runner.WorkQueued();
-    const std::shared_ptr<PendingMark> pMark(new PendingMark{runner});
-    runner.Pool().start([job = std::move(job), &runner, pMark]() mutable {
-        runner.WorkStarted();
-        pthread_setname_np(pthread_self(), "DeviceCall");
-        job();
-        // The job's captures (a device pin, a search) go here, on the worker.
-        job = nullptr;
-        runner.WorkReturned();
-    });
+    std::function<void()> work = PoolJob(std::move(job), runner);
+    VANTIC_HAND_OFF(work.target<PoolJob>());
+    runner.Pool().start(std::move(work));
 }
 
 bool MustLeaveThread()
@@ -421,15 +510,10 @@ void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
     QCoreApplication* pApp = QCoreApplication::instance();
     if (pApp == nullptr)
         return;
-    // Posted to the application object, which outlives every receiver; the call is
-    // looked at only on the GUI thread, where it is deleted.
-    QMetaObject::invokeMethod(
-        pApp,
-        [call, deliver = std::move(deliver)] {
-            if (!call.isNull())
-                deliver();
-        },
-        Qt::QueuedConnection);
+    // The call is looked at only on the GUI thread, where it is deleted.
+    auto* pEvent = new CDeliveryEvent(call, std::move(deliver));
+    VANTIC_HAND_OFF(pEvent);
+    QCoreApplication::postEvent(CDeliveryReceiver::Of(pApp), pEvent);
 }
 
 } // namespace DeviceCallDetail
