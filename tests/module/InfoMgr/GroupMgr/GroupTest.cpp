@@ -365,8 +365,7 @@ TEST_F(GroupTest, AnOrderSavedWhileAStreamChangesNeverDeadlocks)
         std::chrono::seconds(10), std::chrono::seconds(60));
     EXPECT_GT(rounds[0], 0);
     EXPECT_GT(rounds[1], 0);
-    std::vector<tagStreamData> rows;
-    CStreamDataProcess::SelectByGroupLSH(rows, m_hGroup->GetGroupInfo()->LSH);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(std::string(rows[0].Name), "Gate " + std::to_string(change));
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(hStream->GetStreamInfo().LSH, row));
+    EXPECT_EQ(std::string(row.Name), "Gate " + std::to_string(change));
 }
