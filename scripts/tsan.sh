@@ -37,9 +37,9 @@ count=0
 if compgen -G "$reports/report.*" >/dev/null; then
     # One line per report: its kind and the first frame of the tree.
     for file in "$reports"/report.*; do
-        awk '/^WARNING: ThreadSanitizer:/ { kind = $0; want = 1; next }
-             want && /#[0-9]+ .*\/(src|tests|platform|tools)\// {
-                 sub(/^ +/, ""); print kind " @ " $0; want = 0 }' "$file"
+        awk '/^WARNING: ThreadSanitizer:/ { kind = $0; sub(/ \(pid=[0-9]+\)/, "", kind); want = 1; next }
+             want && / \.\.\/\.\.\/(src|tests|platform|tools)\// {
+                 sub(/^ +#[0-9]+ /, ""); sub(/ \(.*\)$/, ""); print kind " @ " $0; want = 0 }' "$file"
     done | sort | uniq -c | sort -rn | head -40
     count=$(cat "$reports"/report.* | grep -c '^WARNING: ThreadSanitizer:' || true)
 fi
