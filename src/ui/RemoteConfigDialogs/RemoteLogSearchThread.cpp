@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
@@ -20,7 +21,7 @@ RemoteLogSearchThread::RemoteLogSearchThread(QObject* parent)
 RemoteLogSearchThread::~RemoteLogSearchThread()
 {
     StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void RemoteLogSearchThread::SetSearchParam(int userID, int logHandle, int smartHandle,
