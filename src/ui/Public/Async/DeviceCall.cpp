@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QEvent>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -426,50 +426,17 @@ struct PoolJob
     }
 };
 
-// A result on its way to the GUI thread, handed off the same way through the event queue.
-class CDeliveryEvent : public QEvent
-{
-public:
-    CDeliveryEvent(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
-        : QEvent(Type())
-        , m_call(call)
-        , m_deliver(std::move(deliver))
-    {
-    }
-    // Also when the event goes undelivered (the application ends first).
-    ~CDeliveryEvent() override { VANTIC_TAKE_OVER(this); }
+} // namespace
 
-    static QEvent::Type Type()
-    {
-        static const int s_type = QEvent::registerEventType();
-        return static_cast<QEvent::Type>(s_type);
-    }
-    void Deliver()
-    {
-        if (!m_call.isNull())
-            m_deliver();
-    }
-
-private:
-    QPointer<CDeviceCall> m_call;
-    std::function<void()> m_deliver;
-};
-
-// Takes the deliveries on the GUI thread. It outlives every receiver: made once, on the
-// first delivery, moved to the application's thread and never deleted.
+// Takes the results on the GUI thread, one for each queued call of Take, in the order they
+// came. The results wait in a list under a mutex, which ThreadSanitizer sees; the call that
+// wakes the GUI thread is asked by name, so its event is made inside Qt and nothing built on
+// the worker is read there outside that mutex. It outlives every receiver: made once, on the
+// first result, moved to the application's thread and never deleted.
 class CDeliveryReceiver : public QObject
 {
+    Q_OBJECT
 public:
-    bool event(QEvent* pEvent) override
-    {
-        // Before the event is read at all: it was built on the worker.
-        VANTIC_TAKE_OVER(pEvent);
-        if (pEvent->type() != CDeliveryEvent::Type())
-            return QObject::event(pEvent);
-        static_cast<CDeliveryEvent*>(pEvent)->Deliver();
-        return true;
-    }
-
     static CDeliveryReceiver* Of(QCoreApplication* pApp)
     {
         static CDeliveryReceiver* s_pReceiver = [pApp] {
@@ -479,9 +446,39 @@ public:
         }();
         return s_pReceiver;
     }
-};
 
-} // namespace
+    void Add(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_deliveries.push_back(Delivery{call, std::move(deliver)});
+        }
+        QMetaObject::invokeMethod(this, "Take", Qt::QueuedConnection);
+    }
+
+    Q_INVOKABLE void Take()
+    {
+        Delivery delivery;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_deliveries.empty())
+                return;
+            delivery = std::move(m_deliveries.front());
+            m_deliveries.pop_front();
+        }
+        if (!delivery.call.isNull())
+            delivery.deliver();
+    }
+
+private:
+    struct Delivery
+    {
+        QPointer<CDeviceCall> call;
+        std::function<void()> deliver;
+    };
+    std::mutex m_lock;
+    std::deque<Delivery> m_deliveries;
+};
 
 void Start(std::function<void()> job)
 {
@@ -511,11 +508,10 @@ void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
     if (pApp == nullptr)
         return;
     // The call is looked at only on the GUI thread, where it is deleted.
-    auto* pEvent = new CDeliveryEvent(call, std::move(deliver));
-    VANTIC_HAND_OFF(pEvent);
-    QCoreApplication::postEvent(CDeliveryReceiver::Of(pApp), pEvent);
+    CDeliveryReceiver::Of(pApp)->Add(call, std::move(deliver));
 }
 
 } // namespace DeviceCallDetail
 
 #include "moc_DeviceCall.cpp"
+#include "DeviceCall.moc"
