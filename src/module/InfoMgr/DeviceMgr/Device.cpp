@@ -688,8 +688,22 @@ bool CDevice::IsVoiceTalking()
 
 bool CDevice::LoginTunnel(int& userId, void* pReply)
 {
-    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
-    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
+    // The tunnels are made in copies and go into the record under the data lock (readers
+    // copy the record under it); the login lock keeps the rest of the record as it is.
+    RELAYLINK_TUNNEL deviceTunnel{};
+    RELAYLINK_TUNNEL rtspTunnel{};
+    RELAYLINK_TUNNEL* pDeviceTunnel = &deviceTunnel;
+    RELAYLINK_TUNNEL* pRtspTunnel = &rtspTunnel;
+    unsigned short rtspPort = 0;
+    const auto publish = [&] {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        std::memcpy(m_deviceData.DeviceTunnel, &deviceTunnel, sizeof(deviceTunnel));
+        std::memcpy(m_deviceData.RtspTunnel, &rtspTunnel, sizeof(rtspTunnel));
+        if (rtspPort != 0) {
+            m_deviceData.RtspPort = rtspPort;
+            m_deviceData.LocalRtspPort = static_cast<unsigned short>(rtspTunnel.localPort);
+        }
+    };
     const char* address = m_deviceData.Address;
     const int port = m_deviceData.Port;
     userId = -1;
@@ -699,6 +713,7 @@ bool CDevice::LoginTunnel(int& userId, void* pReply)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel = %d]%s %d", result,
                    address, port);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     VANTIC_LOG(LOG_LEVEL_INF, "[bq][TunnelStatus = %d]%s %d",
@@ -707,22 +722,26 @@ bool CDevice::LoginTunnel(int& userId, void* pReply)
     if (localPort == 0) {
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][LocalPort = %d]%s %d", 0, address, port);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     userId = DLK_Login_V30("127.0.0.1", static_cast<uint16_t>(localPort), m_deviceData.UserName,
                            m_deviceData.UserPwd, static_cast<DLK_DEVICEINFO_V30*>(pReply));
-    if (userId < 0)
-        return true;  // the caller reports the library's error
+    if (userId < 0) {
+        publish();
+        return true; // the caller reports the library's error
+    }
 
     DLK_RTSPCFG rtsp;
     std::memset(&rtsp, 0, sizeof(rtsp));
     if (DLK_GetRtspConfig(userId, 0, &rtsp, sizeof(rtsp)) == 0) {
         qDebug() << "bq---DLK_GetRtspConfig error" << DLK_GetLastError();
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     result = fnRelaylink_createTunnel(address, rtsp.port, 0, pRtspTunnel);
@@ -730,10 +749,11 @@ bool CDevice::LoginTunnel(int& userId, void* pReply)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel rtsp = %d]%s %d", result,
                    address, port);
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     VANTIC_LOG(LOG_LEVEL_INF, "[bq][fnRelaylink_getTunnelStatus = %d]%s %d",
@@ -742,30 +762,37 @@ bool CDevice::LoginTunnel(int& userId, void* pReply)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_getLocalPort rtsp = %d]%s %d", 0,
                    address, port);
         fnRelaylink_destroyTunnel(pRtspTunnel);
-        std::memset(m_deviceData.RtspTunnel, 0, 4);
+        std::memset(pRtspTunnel, 0, 4);
         // The device tunnel goes too, so a failed login leaves nothing open.
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
-    m_deviceData.RtspPort = rtsp.port;
-    m_deviceData.LocalRtspPort = static_cast<unsigned short>(pRtspTunnel->localPort);
+    rtspPort = rtsp.port;
+    publish();
     return true;
 }
 
 void CDevice::DestroyTunnels()
 {
-    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
-    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
-    if (pDeviceTunnel->tunnelId != 0)
-        fnRelaylink_destroyTunnel(pDeviceTunnel);
-    if (pRtspTunnel->tunnelId != 0)
-        fnRelaylink_destroyTunnel(pRtspTunnel);
-    std::memset(m_deviceData.DeviceTunnel, 0, 4);
-    std::memset(m_deviceData.RtspTunnel, 0, 4);
+    // Closed with no lock held; the record's copies are emptied under the data lock.
+    RELAYLINK_TUNNEL deviceTunnel{};
+    RELAYLINK_TUNNEL rtspTunnel{};
+    {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        std::memcpy(&deviceTunnel, m_deviceData.DeviceTunnel, sizeof(deviceTunnel));
+        std::memcpy(&rtspTunnel, m_deviceData.RtspTunnel, sizeof(rtspTunnel));
+        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(m_deviceData.RtspTunnel, 0, 4);
+    }
+    if (deviceTunnel.tunnelId != 0)
+        fnRelaylink_destroyTunnel(&deviceTunnel);
+    if (rtspTunnel.tunnelId != 0)
+        fnRelaylink_destroyTunnel(&rtspTunnel);
 }
 
 } // namespace Vantic
