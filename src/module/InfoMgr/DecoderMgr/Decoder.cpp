@@ -567,6 +567,12 @@ void CDecoder::Logout()
     NotifyState(DECODER_STATE_LOGOUT);
 }
 
+tagDecoderData CDecoder::GetDecoderInfoCopy() const
+{
+    ZRT_Guard guard(m_mutex);
+    return m_decoderData;
+}
+
 bool CDecoder::IsLogin()
 {
     ZRT_Guard guard(m_mutex);

@@ -72,6 +72,8 @@ public:
     // The record inside the object; the address of a login by IP server is written
     // at login.
     const tagDecoderData* GetDecoderInfo() const { return &m_decoderData; }
+    // A copy taken under the mutex, for a thread other than the one that logs in.
+    tagDecoderData GetDecoderInfoCopy() const;
     int GetDecoderKind();
 
     int GetOutputCount();
@@ -119,7 +121,7 @@ private:
     std::vector<CHandle<CDecChannel>> m_decChannels; // owned
     std::vector<CHandle<CDecOutput>> m_outputs; // owned
     ZRT_Mutex m_loginMutex;
-    ZRT_Mutex m_mutex;
+    mutable ZRT_Mutex m_mutex;
 };
 
 } // namespace Vantic

@@ -169,6 +169,12 @@ void CNVR::Logout()
     NotifyState(NVR_STATE_LOGOUT);
 }
 
+tagNVRData CNVR::GetNVRInfoCopy() const
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nvrData;
+}
+
 bool CNVR::IsLogin()
 {
     ZRT_Guard guard(m_mutex);

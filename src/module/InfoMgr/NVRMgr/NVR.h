@@ -47,6 +47,8 @@ public:
     bool IsLogin();
     int GetUserID();
     const tagNVRData* GetNVRInfo() const { return &m_nvrData; }
+    // A copy taken under the mutex, for a thread other than the one that logs in.
+    tagNVRData GetNVRInfoCopy() const;
     bool HasMinorVersion() const { return m_bMinorVersion.load(); }
 
     bool ModifyByAddress(const std::string& name, const std::string& address,
@@ -68,7 +70,7 @@ private:
     int m_nUserID = -1;
     std::atomic<bool> m_bMinorVersion{false};
     ZRT_Mutex m_loginMutex;
-    ZRT_Mutex m_mutex;
+    mutable ZRT_Mutex m_mutex;
 };
 
 } // namespace Vantic
