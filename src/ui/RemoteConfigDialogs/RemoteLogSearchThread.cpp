@@ -29,6 +29,8 @@ void RemoteLogSearchThread::SetSearchParam(int userID, int logHandle, int smartH
                                            const Vantic::tagDeviceTime& start,
                                            const Vantic::tagDeviceTime& stop)
 {
+    // Set between runs, after the last one's end came through Qt's queue.
+    VANTIC_TAKE_OVER(this);
     m_userID = userID;
     m_logHandle = logHandle;
     m_smartHandle = smartHandle;
