@@ -13,21 +13,6 @@ namespace {
 
 constexpr double kScaleEpsilon = 1e-10;
 
-// A change of the map's row: the database's batch before the map's lock, as everywhere, and
-// committed on every way out, so that an enclosing batch goes on as it was when nothing was
-// written.
-template <class Change>
-bool InBatch(ZRT_Mutex& mutex, Change change)
-{
-    CDataBaseTransaction batch;
-    bool result = false;
-    {
-        ZRT_Guard guard(mutex);
-        result = change();
-    }
-    return batch.Commit() && result;
-}
-
 } // namespace
 
 CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& hGroup)
@@ -84,7 +69,7 @@ bool CEmap::SetName(const std::string& name)
     if (name.empty())
         return false;
     bool renamed = false;
-    const bool stored = InBatch(m_mutex, [&] {
+    const bool stored = ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (EqualText(m_emapData.Name, name, 64))
             return true;
         tagEmapData data = m_emapData;
@@ -103,7 +88,7 @@ bool CEmap::SetMapFilePath(const std::string& path)
 {
     if (path.empty())
         return false;
-    return InBatch(m_mutex, [&] {
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (EqualText(m_emapData.MapFilePath, path, 256))
             return true;
         tagEmapData data = m_emapData;
@@ -114,7 +99,7 @@ bool CEmap::SetMapFilePath(const std::string& path)
 
 bool CEmap::SetViewPos(int x, int y)
 {
-    return InBatch(m_mutex, [&] {
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (x == m_emapData.ViewXPos && y == m_emapData.ViewYPos)
             return true;
         tagEmapData data = m_emapData;
@@ -126,7 +111,7 @@ bool CEmap::SetViewPos(int x, int y)
 
 bool CEmap::SetLockScale(bool lockScale)
 {
-    return InBatch(m_mutex, [&] {
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (lockScale == m_emapData.IsLockScale)
             return true;
         tagEmapData data = m_emapData;
@@ -137,7 +122,7 @@ bool CEmap::SetLockScale(bool lockScale)
 
 bool CEmap::SetScale(double scale)
 {
-    return InBatch(m_mutex, [&] {
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (std::fabs(scale - m_emapData.Scale) <= kScaleEpsilon)
             return true;
         tagEmapData data = m_emapData;
