@@ -10,6 +10,7 @@
 // bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
+#include "../support/PageVisits.h"
 #include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -110,26 +111,10 @@ struct CConfigSite
     }
 };
 
-CDeviceConfig* ShownDialog()
-{
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        auto* pDialog = qobject_cast<CDeviceConfig*>(pWidget);
-        if (pDialog != nullptr && pDialog->isVisible())
-            return pDialog;
-    }
-    return nullptr;
-}
-
 bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
     return WaitInLoop(done, timeoutMs);
 }
-
-struct tagPageVisit
-{
-    int page = -1;
-    tagOpening visit;
-};
 
 struct OpenFigures
 {
@@ -154,11 +139,11 @@ bool IsStatusPage(QWidget* pWidget)
 tagOpening OpenOnce(QPushButton& button)
 {
     const tagOpening opening = TimeOpening(&button, IsStatusPage, [] {
-        CDeviceConfig* pDialog = ShownDialog();
+        CDeviceConfig* pDialog = ShownDialog<CDeviceConfig>();
         return pDialog != nullptr
                && pDialog->Form().m_pStackedWidget->currentIndex() == DEVICE_PAGE_STATUS;
     });
-    if (CDeviceConfig* pDialog = ShownDialog())
+    if (CDeviceConfig* pDialog = ShownDialog<CDeviceConfig>())
         pDialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -211,38 +196,6 @@ constexpr int kPagesBuiltOnShow[] = {DEVICE_PAGE_GENERAL,   DEVICE_PAGE_CHANNELS
                                      DEVICE_PAGE_FILES,     DEVICE_PAGE_LOG,      DEVICE_PAGE_ZERO_CHANNEL,
                                      DEVICE_PAGE_ATM};
 
-// The operator's click on the page's row, until the page has painted and its read has
-// answered.
-tagOpening VisitPage(CDeviceConfig& dialog, int page)
-{
-    QListWidget* pList = dialog.Form().m_pListWidget;
-    QWidget* pPage = dialog.Form().m_pStackedWidget->widget(page);
-    tagOpening visit;
-    CPaintProbe probe([pPage](QWidget* pWidget) {
-        return pWidget == pPage || pPage->isAncestorOf(pWidget);
-    });
-    CLoopGapWatch gaps;
-    QElapsedTimer wall;
-    const QPoint row = pList->visualItemRect(pList->item(page)).center();
-    const double cpuStart = ThreadCpuSeconds();
-    wall.start();
-    gaps.Start();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, row);
-    visit.ok = WaitInLoop(
-        [&] {
-            return probe.Painted() && dialog.Form().m_pStackedWidget->currentIndex() == page
-                   && !dialog.IsBusy();
-        },
-        20000);
-    QCoreApplication::processEvents();
-    gaps.Stop();
-    visit.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    visit.guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
-    visit.longestGapMs = gaps.LongestMs();
-    visit.longestRawGapMs = gaps.LongestRawMs();
-    return visit;
-}
-
 void BM_FirstVisitOfEachPage(benchmark::State& state)
 {
     if (g_pSite == nullptr || g_pSite->userID < 0) {
@@ -260,12 +213,12 @@ void BM_FirstVisitOfEachPage(benchmark::State& state)
         for (int page : kPagesBuiltOnShow) {
             // A dialog just opened on its Status page, the page never shown in it.
             const tagOpening opening = TimeOpening(pButton, IsStatusPage, [] {
-                CDeviceConfig* pDialog = ShownDialog();
+                CDeviceConfig* pDialog = ShownDialog<CDeviceConfig>();
                 return pDialog != nullptr
                        && pDialog->Form().m_pStackedWidget->currentIndex() == DEVICE_PAGE_STATUS
                        && !pDialog->IsBusy();
             });
-            CDeviceConfig* pDialog = ShownDialog();
+            CDeviceConfig* pDialog = ShownDialog<CDeviceConfig>();
             if (!opening.ok || pDialog == nullptr) {
                 state.SkipWithError("the dialog did not open");
                 return;
@@ -335,34 +288,9 @@ int main(int argc, char** argv)
     if (g_figures.first.ok)
         ReportOpenings("remote configuration, 16+16-channel recorder, to the Status page",
                        g_figures.first, g_figures.guiMs, g_figures.wallMs, 100.0);
-    double slowestGuiMs = -1.0;
-    double longestGapMs = -1.0;
-    bool visitsOk = !g_figures.firstVisits.empty();
-    for (const tagPageVisit& visit : g_figures.firstVisits) {
-        char measure[160] = {};
-        std::snprintf(measure, sizeof measure, "  first visit of the %s page, GUI thread",
-                      PageName(visit.page));
-        Result(measure, visit.visit.guiMs, "ms", "<= 100",
-               visit.visit.ok && visit.visit.guiMs <= 100.0);
-        std::snprintf(measure, sizeof measure, "  first visit of the %s page, longest gap",
-                      PageName(visit.page));
-        Result(measure, visit.visit.longestGapMs, "ms", "<= 100",
-               visit.visit.ok && visit.visit.longestGapMs <= kTargetGapMs);
-        std::snprintf(measure, sizeof measure,
-                      "  first visit of the %s page, wall (click to painted page)",
-                      PageName(visit.page));
-        Result(measure, visit.visit.wallMs, "ms", "-", visit.visit.ok);
-        slowestGuiMs = std::max(slowestGuiMs, visit.visit.guiMs);
-        longestGapMs = std::max(longestGapMs, visit.visit.longestGapMs);
-        visitsOk = visitsOk && visit.visit.ok;
-    }
-    if (!g_figures.firstVisits.empty()) {
-        Result("remote configuration: the slowest first visit of a page built on show, GUI "
-               "thread",
-               slowestGuiMs, "ms", "<= 100", visitsOk && slowestGuiMs <= 100.0);
-        Result("  the longest event-loop gap of those first visits", longestGapMs, "ms",
-               "<= 100", visitsOk && longestGapMs <= kTargetGapMs);
-    }
+    ReportFirstVisits(
+        "remote configuration: the slowest first visit of a page built on show, GUI thread",
+        g_figures.firstVisits, &PageName);
     if (g_figures.saveWrites >= 0) {
         Result("remote configuration, save after one changed field: records written",
                g_figures.saveWrites, "writes", "1", g_figures.saveWrites == 1);

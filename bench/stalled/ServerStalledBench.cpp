@@ -14,7 +14,7 @@
 #include "ui/Emap/EMapPreviewPlayDlg.h"
 #include "ui/Emap/ElectronicMap.h"
 #include "ui/Public/ChaseDialog.h"
-#include "ui_DecodeWndConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
 
 #include <QSortFilterProxyModel>
 

@@ -5440,88 +5440,24 @@ Byla uchována jako &quot;%2&quot;.</translation>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Pokročilé:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akce při alarmu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Počet vstupů alarmu:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavení alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Název alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Počet výstupů alarmu:</translation>
     </message>
     <message>
-        <source>Alarm Output Settings</source>
-        <translation>Nastavení alarmového výstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Plán alarmů, nejvýše 8 časových úseků denně</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Způsob zpracování alarmu</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastřežení:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornění</translation>
-    </message>
-    <message>
         <source>Bits Per Second:</source>
-        <translation>Přenosová rychlost (b/s):</translation>
+        <translation>Rychlost (b/s):</translation>
     </message>
     <message>
         <source>Channel Number:</source>
         <translation>Počet kanálů:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
         <translation>Výchozí</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Výchozí brána:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Zpoždění:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zařízení:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informace o zařízení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Název zařízení:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zařízení</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zařízení:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Sériové číslo zařízení:</translation>
     </message>
@@ -5572,20 +5480,12 @@ Byla uchována jako &quot;%2&quot;.</translation>
         <translation>Typ zařízení:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povolit akce při alarmu</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Verze kódování:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Porucha</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ Byla uchována jako &quot;%2&quot;.</translation>
         <translation>Verze hardwaru:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Log</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavní typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ síťové karty:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Síť</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavení sítě</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získat automaticky</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
         <translation>Průběh:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Režim hledání:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Nastavení RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ Byla uchována jako &quot;%2&quot;.</translation>
         <translation>Restart</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Odebrat</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začátku:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>Stop Bits:</source>
         <translation>Stop bity:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konce:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsítě:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustit alarmový výstup</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>Upgrade File:</source>
         <translation>Soubor aktualizace:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odeslat do centra</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>Working Model:</source>
         <translation>Pracovní režim:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavení alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Název alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povolit akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastřežení:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Plán alarmů, nejvýše 8 časových úseků denně</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Nastavení alarmového výstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Zpoždění:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Způsob zpracování alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustit alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Název zařízení:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hledání:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavní typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ síťové karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zařízení:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zařízení:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsítě:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Výchozí brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získat automaticky</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Pokročilé:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitální kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Způsob zpracování alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnost:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Název zařízení:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zařízení</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Přepisování záznamů:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formátovat</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hledání:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavní typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ síťové karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zařízení:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získat automaticky</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zařízení:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsítě:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Výchozí brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Pokročilé:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Plán:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopírovat do</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Verze hardwaru:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informace o zařízení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Název zařízení:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zařízení</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Přepisování záznamů:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitální kanály:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odebrat</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Plán:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopírovat do</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavení sítě</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ síťové karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zařízení:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získat automaticky</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zařízení:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsítě:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Výchozí brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Pokročilé:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovat</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Průběh:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Způsob zpracování alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornění</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odeslat do centra</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnost:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začátku:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konce:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hledání:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavní typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9216,18 +9289,48 @@ a zapíší se, až bude místo.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Tyto soubory ve složce aplikace byly neúplné nebo poškozené (kopírování přerušené plným diskem nebo výpadek napájení) a byly obnoveny z instalace:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Tyto soubory ve složce aplikace chybí nebo jsou poškozené a nebylo možné je obnovit:
 %1
 Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (nalezený soubor je uschován jako %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace se lišily od souborů instalace a byly nahrazeny jejími kopiemi:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace byly zkrácené (kratší než v instalaci nebo zakončené nulami:
+kopírování přerušené plným diskem nebo výpadkem napájení) a byly obnoveny z instalace:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Složka „%1“ ve složce aplikace je odkaz na „%2“.
+Klient přes něj nic nezapisuje, proto tyto její soubory, chybějící nebo odlišné od souborů instalace, zůstaly beze změny:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Vlastní kopie těchto souborů v instalaci jsou poškozené (neodpovídají jejímu seznamu dodaných souborů),
+proto z nich nebylo možné obnovit soubory ve složce aplikace:
+%1
+Nainstalujte klienta znovu.</translation>
     </message>
 </context>
 <context>

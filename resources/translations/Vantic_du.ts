@@ -5440,76 +5440,16 @@ Ze is bewaard als &quot;%2&quot;.</translation>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Voeg toe</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Geavanceerd:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarmacties</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Alarmingangen:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Instellingen alarmingang</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmingang:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarmnaam:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmuitgang</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Alarmuitgangen:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Instellingen alarmuitgang</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmuitgang:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Alarmschema, max. 8 tijdvakken per dag</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarmstatus:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarmafhandeling</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Inschakelschema:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Geluidswaarschuwing</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Channel Number:</source>
         <translation>Kanalen:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
         <translation>Standaard</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Standaardgateway:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Vertraging:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-adres apparaat:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Apparaatnaam:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Apparaatnr.</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Apparaatpoort:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Serienr. apparaat:</translation>
     </message>
@@ -5572,20 +5480,12 @@ Ze is bewaard als &quot;%2&quot;.</translation>
         <translation>Apparaattype:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Alarmacties inschakelen</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Coderingsversie:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Uitzondering</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Uitzonderingstype:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ Ze is bewaard als &quot;%2&quot;.</translation>
         <translation>Hardwareversie:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP-adres:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Logboek</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hoofdtype:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Subtype:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Wijzig</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC-type:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Netwerk</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Netwerkinstellingen</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
         <translation>Voortgang:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Zoekmodus:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>RS232-instellingen</translation>
     </message>
@@ -5672,24 +5532,8 @@ Ze is bewaard als &quot;%2&quot;.</translation>
         <translation>Herstarten</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Verwijder</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Starttijd:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Stop Bits:</source>
         <translation>Stopbits:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Stoptijd:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetmasker:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Alarmuitgang activeren</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Upgrade File:</source>
         <translation>Upgradebestand:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Uploaden naar centrale</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Working Model:</source>
         <translation>Werkmodus:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Instellingen alarmingang</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmingang:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarmnaam:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarmstatus:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Alarmacties inschakelen</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Inschakelschema:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Alarmschema, max. 8 tijdvakken per dag</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarmacties</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Instellingen alarmuitgang</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmuitgang:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Vertraging:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Uitzonderingstype:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarmafhandeling</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Alarmuitgang activeren</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmuitgang</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Apparaatnr.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Zoekmodus:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hoofdtype:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Netwerkinstellingen</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC-type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-adres apparaat:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Apparaatpoort:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standaardgateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Geavanceerd:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitale kanalen:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Uitzonderingstype:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarmafhandeling</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Kenmerk:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Apparaatnr.</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Opnamen overschrijven:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formatteren</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Voortgang:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Zoekmodus:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hoofdtype:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Netwerkinstellingen</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC-type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-adres apparaat:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Apparaatpoort:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standaardgateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Geavanceerd:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Schema:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopiëren naar</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Hardwareversie:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Apparaatnaam:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Apparaatnr.</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Opnamen overschrijven:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitale kanalen:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Voeg toe</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijder</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanaal:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Schema:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopiëren naar</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Netwerkinstellingen</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC-type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-adres apparaat:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Apparaatpoort:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetmasker:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Standaardgateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Geavanceerd:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Wijzig</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatteren</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Voortgang:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Uitzonderingstype:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarmafhandeling</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Geluidswaarschuwing</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Uploaden naar centrale</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Kenmerk:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Starttijd:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Stoptijd:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Zoekmodus:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hoofdtype:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Subtype:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9215,18 +9288,48 @@ en geschreven zodra er ruimte is.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Deze bestanden van de toepassingsmap waren onvolledig of beschadigd (een kopie die door een volle schijf werd afgebroken, of een stroomstoring) en zijn uit de installatie teruggezet:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Deze bestanden van de toepassingsmap ontbreken of zijn beschadigd en konden niet worden teruggezet:
 %1
 Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (het gevonden bestand is bewaard als %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap weken af van die van de installatie en zijn vervangen door haar kopieën:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap waren afgebroken (korter dan die van de installatie, of eindigend op nullen:
+een kopie gestopt door een volle schijf, of een stroomstoring) en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>De map &quot;%1&quot; van de toepassingsmap is een koppeling naar &quot;%2&quot;.
+De client schrijft niets via deze koppeling, dus deze bestanden erin, ontbrekend of anders dan die van de installatie, zijn gelaten zoals ze zijn:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>De eigen kopieën van deze bestanden in de installatie zijn beschadigd (ze komen niet overeen met haar lijst van geleverde bestanden),
+dus de bestanden van de toepassingsmap konden er niet mee worden teruggezet:
+%1
+Installeer de client opnieuw.</translation>
     </message>
 </context>
 <context>

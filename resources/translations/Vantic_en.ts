@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</translation>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Advanced:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarm Actions</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Alarm Input Number:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Alarm Input Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarm Input:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarm Name:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarm Output</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Alarm Output Number:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarm Output Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarm Output:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Alarm Schedule settings,maximum 8 time frames pre day</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarm Status:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarm handle Method</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Arm Schedule:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Audio Warning</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>Channel Number:</source>
         <translation>Channel Number:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</translation>
         <translation>Default</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Default Gateway:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Delay:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Device IP Address:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Device Infomation</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Device Name:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Device No.</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Device Port:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Device Serial No.:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</translation>
         <translation>Device Type:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Enable Alarm Actions</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Encode Version:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Exception</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Exception Type:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</translation>
         <translation>Hardware Version:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP Adress:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Log</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Main Type:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Minor Type:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC Type:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Network</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Network Settings</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtain Auto</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</translation>
         <translation>Process:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Query Mode:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>RS232 Settings</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</translation>
         <translation>Reboot</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Start Time:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>Stop Bits:</source>
         <translation>Stop Bits:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Stop Time:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Trigger Alarm Output</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>Upgrade File:</source>
         <translation>Upgrade File:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Upload to Center</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>Working Model:</source>
         <translation>Working Model:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Alarm Input Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP Adress:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarm Name:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarm Status:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Enable Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Alarm Schedule settings,maximum 8 time frames pre day</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarm Output Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarm Output:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Device No.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digital Channels:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Device No.</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Record Replace:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Schedule:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Hardware Version:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Device Infomation</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Device Name:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Device No.</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Record Replace:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digital Channels:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Channel:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Schedule:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Copy to</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Network Settings</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC Type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Device IP Address:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtain Auto</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Device Port:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Default Gateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Advanced:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progress:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Exception Type:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarm handle Method</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Audio Warning</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Upload to Center</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribute:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Start Time:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Stop Time:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Query Mode:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Main Type:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Minor Type:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9215,18 +9288,48 @@ and written when there is room.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (the file found is kept as %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</translation>
     </message>
 </context>
 <context>

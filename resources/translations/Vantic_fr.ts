@@ -5440,76 +5440,16 @@ Elle a été conservée sous « %2 ».</translation>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avancé :</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Actions d&apos;alarme</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Entrées d&apos;alarme :</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Entrée d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nom de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Sortie d&apos;alarme</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Sorties d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Paramètres de sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Sortie d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>État de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Mode de traitement d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarme : enregistrement, liaison PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Planning d&apos;armement :</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avertissement sonore</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Channel Number:</source>
         <translation>Canaux :</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS :</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ Elle a été conservée sous « %2 ».</translation>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Passerelle par défaut :</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Délai :</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Adresse IP appareil :</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informations de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N° d&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port de l&apos;appareil :</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>N° de série de l&apos;appareil :</translation>
     </message>
@@ -5572,20 +5480,12 @@ Elle a été conservée sous « %2 ».</translation>
         <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Activer les actions d&apos;alarme</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Version d&apos;encodage :</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Anomalie</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ Elle a été conservée sous « %2 ».</translation>
         <translation>Version matérielle :</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC :</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Type principal :</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sous-type :</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Type de carte réseau :</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP :</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Réseau</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Paramètres réseau</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtenir auto.</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ Elle a été conservée sous « %2 ».</translation>
         <translation>Progression :</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Mode de recherche :</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Paramètres RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ Elle a été conservée sous « %2 ».</translation>
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Sauvegarder</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Stop Bits:</source>
         <translation>Bits d&apos;arrêt :</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque sous-réseau :</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 plages horaires par jour pour l&apos;armement ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Déclencher la sortie d&apos;alarme</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Upgrade File:</source>
         <translation>Fichier de mise à jour :</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Envoi au centre</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Working Model:</source>
         <translation>Mode de fonct. :</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Entrée d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nom de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>État de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Activer les actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Planning d&apos;armement :</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarme : enregistrement, liaison PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Paramètres de sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Sortie d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 plages horaires par jour pour l&apos;armement ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Type d&apos;anomalie :</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Mode de traitement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Sortie d&apos;alarme</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N° d&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Mode de recherche :</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Type principal :</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sous-type :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Type de carte réseau :</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Adresse IP appareil :</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Passerelle par défaut :</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC :</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtenir auto.</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS :</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canaux numériques :  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Type d&apos;anomalie :</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Mode de traitement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribut :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N° d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Écrasement des enregistrements :</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Mode de recherche :</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Type principal :</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sous-type :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Type de carte réseau :</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Adresse IP de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtenir auto.</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Passerelle par défaut :</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC :</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS :</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Planning :</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copier vers</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Version matérielle :</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informations de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N° d&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Écrasement des enregistrements :</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canaux numériques :  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canal :</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Planning :</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Copier vers</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Paramètres réseau</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Type de carte réseau :</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Adresse IP de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtenir auto.</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Passerelle par défaut :</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC :</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP :</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS :</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avancé :</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formater</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progression :</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Type d&apos;anomalie :</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Mode de traitement d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avertissement sonore</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Envoi au centre</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribut :</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Heure de début :</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Mode de recherche :</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Type principal :</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sous-type :</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9215,18 +9288,48 @@ et écrits dès qu&apos;il y a de la place.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Ces fichiers du dossier de l’application étaient incomplets ou endommagés (une copie interrompue par un disque plein, ou une coupure de courant) et ont été restaurés depuis l’installation :
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Ces fichiers du dossier de l’application sont manquants ou endommagés et n’ont pas pu être restaurés :
 %1
 Libérez de l’espace sur ce disque et redémarrez le client.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (le fichier trouvé est conservé sous %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application différaient de ceux de l’installation et ont été remplacés par ses copies :
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application étaient tronqués (plus courts que ceux de l’installation, ou terminés par des zéros :
+une copie interrompue par un disque plein, ou une coupure de courant) et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Le dossier « %1 » du dossier de l’application est un lien vers « %2 ».
+Le client n’écrit rien à travers ce lien ; ces fichiers qu’il contient, manquants ou différents de ceux de l’installation, ont donc été laissés tels quels :
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Les copies de ces fichiers dans l’installation elle-même sont endommagées (elles ne correspondent pas à sa liste des fichiers livrés) ;
+les fichiers du dossier de l’application n’ont donc pas pu être restaurés à partir d’elles :
+%1
+Réinstallez le client.</translation>
     </message>
 </context>
 <context>

@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Προσθ.</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Προηγμένα:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Συναγερμός</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Ενέργειες συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Είσοδοι συναγερμού:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Είσοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Όνομα συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Έξοδος συναγερμού</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Έξοδοι συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Ρυθμίσεις εξόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Έξοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Κατάσταση συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Χειρισμός συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Πρόγραμμα όπλισης:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Ηχητική προειδοποίηση</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>Κανάλια:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Προεπιλογή</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Προεπιλεγμένη πύλη:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Καθυστέρηση:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Διεύθυνση IP συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Όνομα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Αρ. συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Θύρα συσκευής:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Αρ. σειράς συσκευής:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Τύπος συσκευής:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
-        <translation>Έκδοση κωδικοποίησης:</translation>
+        <translation>Έκδ. κωδικοποίησης:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Σφάλμα</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Τύπος σφάλματος:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Έκδοση υλικού:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>Διεύθυνση IP:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Καταγραφή</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Κύριος τύπος:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Δευτερεύων τύπος:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Αλλαγή</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Τύπος NIC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Δίκτυο</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Ρυθμίσεις δικτύου</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Αυτόματη λήψη</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Πρόοδος:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Ρυθμίσεις RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Επανεκκίν.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Αφαίρεση</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Εύρεση</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ώρα έναρξης:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>Bit διακοπής:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ώρα διακοπής:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Μάσκα υποδικτύου:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 χρονικά διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο μέσα σε αυτά τα διαστήματα.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>Αρχείο αναβάθμισης:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Αποστολή στο κέντρο</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>Τρόπος λειτουργίας:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Είσοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Όνομα συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Κατάσταση συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Πρόγραμμα όπλισης:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Ενέργειες συναγερμού</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Ρυθμίσεις εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Έξοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Καθυστέρηση:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Έως 8 διαστήματα όπλισης ανά ημέρα· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Τύπος σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Χειρισμός συναγερμού</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Έξοδος συναγερμού</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Όνομα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Αρ. συσκευής</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Αναζήτηση:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Κύριος τύπος:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Δευτερεύων τύπος:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Τύπος NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Διεύθυνση IP συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Θύρα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Μάσκα υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Προεπιλεγμένη πύλη:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Προηγμένα:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Ψηφιακά κανάλια:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Τύπος σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Χειρισμός συναγερμού</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Χαρακτηριστικό:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Όνομα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Αρ. συσκευής</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Αντικατάσταση εγγραφών:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Μορφοπ.</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Πρόοδος:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Αναζήτηση:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Κύριος τύπος:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Δευτερεύων τύπος:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Τύπος NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Διεύθυνση IP συσκευής:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Θύρα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Μάσκα υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Προεπιλεγμένη πύλη:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Προηγμένα:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Πρόγραμμα:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Αντιγραφή σε</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>Έκδοση υλικού:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Όνομα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Αρ. συσκευής</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Αντικατάσταση εγγραφών:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Ψηφιακά κανάλια:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Προσθ.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Κανάλι:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Πρόγραμμα:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Αντιγραφή σε</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Ρυθμίσεις δικτύου</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Τύπος NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Διεύθυνση IP συσκευής:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Αυτόματη λήψη</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Θύρα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Μάσκα υποδικτύου:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Προεπιλεγμένη πύλη:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Προηγμένα:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Αλλαγή</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Μορφοπ.</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Πρόοδος:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Τύπος σφάλματος:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Χειρισμός συναγερμού</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Ηχητική προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Αποστολή στο κέντρο</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Χαρακτηριστικό:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ώρα έναρξης:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ώρα διακοπής:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Εύρεση</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Κύριος τύπος:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Δευτερεύων τύπος:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9215,18 +9288,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή ή κατεστραμμένα (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε ή λόγω διακοπής ρεύματος) και επαναφέρθηκαν από την εγκατάσταση:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής λείπουν ή είναι κατεστραμμένα και δεν ήταν δυνατό να επαναφερθούν:
 %1
 Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (το αρχείο που βρέθηκε φυλάσσεται ως %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής διέφεραν από της εγκατάστασης και αντικαταστάθηκαν από τα αντίγραφά της:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν κομμένα (μικρότερα από της εγκατάστασης ή με μηδενικά στο τέλος:
+αντιγραφή που σταμάτησε λόγω γεμάτου δίσκου ή διακοπής ρεύματος) και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Ο φάκελος «%1» του φακέλου της εφαρμογής είναι σύνδεσμος προς «%2».
+Το πρόγραμμα-πελάτης δεν γράφει τίποτα μέσω αυτού, οπότε αυτά τα αρχεία του, που λείπουν ή διαφέρουν από της εγκατάστασης, έμειναν ως έχουν:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Τα αντίγραφα αυτών των αρχείων στην ίδια την εγκατάσταση είναι κατεστραμμένα (δεν ταιριάζουν με τη λίστα των αρχείων της),
+οπότε τα αρχεία του φακέλου της εφαρμογής δεν ήταν δυνατό να επαναφερθούν από αυτά:
+%1
+Εγκαταστήστε ξανά το πρόγραμμα-πελάτη.</translation>
     </message>
 </context>
 <context>

@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avanzate:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Azioni di allarme</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Ingressi allarme:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Impostazioni ingresso allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Ingresso allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nome allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Uscita allarme</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Uscite allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Impostazioni uscita allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Uscita allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stato allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Modalità di gestione allarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Allarme: registraz., collegamento PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Programmazione inserimento:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avviso acustico</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>Canali:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Predefinito</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Gateway predefinito:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Ritardo:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Indirizzo IP dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nome dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N. dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Porta dispositivo:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>N. di serie dispositivo:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Tipo di dispositivo:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Attiva azioni di allarme</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Versione codifica:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Eccezione</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Tipo di eccezione:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Versione hardware:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Log</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Tipo principale:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sottotipo:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Tipo di scheda di rete:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Rete</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Impostazioni di rete</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Avanzamento:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Modalità di ricerca:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Impostazioni RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Riavvia</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ora di inizio:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>Bit di stop:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ora di fine:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme è valido solo durante queste fasce.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Attiva uscita allarme</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>File di aggiornamento:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Invio al centro</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>Modalità operativa:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Impostazioni ingresso allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Ingresso allarme:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nome allarme:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stato allarme:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Attiva azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Programmazione inserimento:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Allarme: registraz., collegamento PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Impostazioni uscita allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Uscita allarme:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Ritardo:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme è valido solo durante queste fasce.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Tipo di eccezione:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Modalità di gestione allarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Attiva uscita allarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Uscita allarme</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N. dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Modalità di ricerca:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Tipo principale:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sottotipo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Tipo di scheda di rete:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Indirizzo IP dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Porta dispositivo:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Gateway predefinito:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Ottieni auto</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzate:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canali digitali:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Tipo di eccezione:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Modalità di gestione allarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attributo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>N. dispositivo</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Sovrascrittura registrazioni:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Modalità di ricerca:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Tipo principale:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sottotipo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Tipo di scheda di rete:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Indirizzo IP dispositivo:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Ottieni auto</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Porta dispositivo:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Gateway predefinito:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzate:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Programmazione:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copia in</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>Versione hardware:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nome dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>N. dispositivo</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Sovrascrittura registrazioni:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canali digitali:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canale:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Programmazione:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Copia in</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Impostazioni di rete</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Tipo di scheda di rete:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Indirizzo IP dispositivo:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Ottieni auto</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Porta dispositivo:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Gateway predefinito:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avanzate:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatta</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Avanzamento:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Tipo di eccezione:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Modalità di gestione allarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avviso acustico</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Invio al centro</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attributo:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Ora di inizio:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Ora di fine:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Modalità di ricerca:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Tipo principale:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sottotipo:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9215,18 +9288,48 @@ e scritti quando c&apos;è spazio.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Questi file della cartella dell’applicazione erano incompleti o danneggiati (una copia interrotta da un disco pieno, o un’interruzione di corrente) e sono stati ripristinati dall’installazione:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Questi file della cartella dell’applicazione mancano o sono danneggiati e non è stato possibile ripristinarli:
 %1
 Liberare spazio su quel disco e riavviare il client.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (il file trovato è conservato come %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano diversi da quelli dell’installazione e sono stati sostituiti dalle sue copie:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano troncati (più corti di quelli dell’installazione, o terminanti con zeri:
+una copia interrotta da un disco pieno o da un’interruzione di corrente) e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>La cartella &quot;%1&quot; della cartella dell’applicazione è un collegamento a &quot;%2&quot;.
+Il client non scrive nulla attraverso di esso, quindi questi suoi file, mancanti o diversi da quelli dell’installazione, sono stati lasciati come sono:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Le copie di questi file nell’installazione stessa sono danneggiate (non corrispondono al suo elenco dei file forniti),
+quindi non è stato possibile ripristinare da esse i file della cartella dell’applicazione:
+%1
+Installare di nuovo il client.</translation>
     </message>
 </context>
 <context>

@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>고급:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>알람</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>알람 동작</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>알람 입력 수:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>알람 입력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>알람 입력:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>알람 이름:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>알람 출력</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>알람 출력 수:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>알람 출력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>알람 출력:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>알람 스케줄 설정, 하루 최대 8개 시간대</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>알람 상태:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>알람 처리 방법</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>경계 스케줄:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>경고음</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>채널 수:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>기본값</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>기본 게이트웨이:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>지연:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>장치 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>장치 번호</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>장치 포트:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>장치 일련번호:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>장치 유형:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>알람 동작 사용</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>인코딩 버전:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>이상</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>이상 유형:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>하드웨어 버전:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>로그</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>주 유형:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>부 유형:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>수정</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC 유형:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>네트워크</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>자동 가져오기</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>진행률:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>조회 모드:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>RS232 설정</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>재부팅</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>시작 시간:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>정지 비트:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>종료 시간:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>알람 출력 트리거</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>업그레이드 파일:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>센터로 업로드</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>작업 모드:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>알람 입력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>알람 입력:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>알람 이름:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>알람 상태:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>알람 동작 사용</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>경계 스케줄:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>알람 스케줄 설정, 하루 최대 8개 시간대</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>알람 동작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>알람 출력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>알람 출력:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>지연:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>이상 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>알람 처리 방법</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>알람 출력 트리거</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>알람 출력</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>장치 이름:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>장치 번호</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>조회 모드:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>주 유형:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>부 유형:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC 유형:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>장치 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>기본 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>자동 가져오기</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>고급:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>디지털 채널:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>이상 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>알람 처리 방법</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>속성:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>장치 이름:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>장치 번호</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>녹화 덮어쓰기:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>조회 모드:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>주 유형:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>부 유형:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC 유형:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>장치 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>자동 가져오기</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>기본 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>고급:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>스케줄:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>복사 대상</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>하드웨어 버전:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>장치 번호</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>녹화 덮어쓰기:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>디지털 채널:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>채널:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>스케줄:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>복사 대상</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC 유형:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>장치 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>자동 가져오기</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>장치 포트:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>기본 게이트웨이:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>고급:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>수정</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>포맷</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>진행률:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>이상 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>알람 처리 방법</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>경고음</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>센터로 업로드</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>속성:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>시작 시간:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>종료 시간:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>조회 모드:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>주 유형:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>부 유형:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9214,18 +9287,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>응용 프로그램 폴더의 다음 파일이 불완전하거나 손상되어(디스크가 가득 차 복사가 중단되었거나 전원이 끊김) 설치 폴더에서 복원했습니다:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>응용 프로그램 폴더의 다음 파일이 없거나 손상되어 복원할 수 없습니다:
 %1
 해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (발견된 파일은 %2(으)로 보관됨)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 설치본과 달라 설치본의 복사본으로 교체했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 잘려 있어(설치본보다 짧거나 0으로 끝남:
+디스크가 가득 차 복사가 중단되었거나 정전) 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>응용 프로그램 폴더의 &quot;%1&quot; 폴더는 &quot;%2&quot;에 대한 링크입니다.
+클라이언트는 링크를 통해 아무것도 쓰지 않으므로, 없거나 설치본과 다른 다음 파일을 그대로 두었습니다:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>설치본 자체의 다음 파일 복사본이 손상되어(설치본의 배포 파일 목록과 일치하지 않음)
+응용 프로그램 폴더의 파일을 복원할 수 없습니다:
+%1
+클라이언트를 다시 설치하십시오.</translation>
     </message>
 </context>
 <context>

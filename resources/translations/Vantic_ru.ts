@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Дополнительно:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Тревога</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Действия по тревоге</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Тревожных входов:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Настройки тревожного входа</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Тревожный вход:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Имя тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Тревожный выход</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Тревожных выходов:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Настройки тревожного выхода</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Тревожный выход:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Расписание тревог, не более 8 интервалов в сутки</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Состояние тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Способ обработки тревоги</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: включение записи, PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Расписание охраны:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>Число каналов:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Шлюз по умолчанию:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Задержка:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-адрес устройства:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Имя устройства:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>№ устройства</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Порт устройства:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Серийный номер устройства:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Тип устройства:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Включить действия по тревоге</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Версия кодирования:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Сбой</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Тип сбоя:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Версия оборудования:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Основной тип:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Подтип:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Тип сетевой карты:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Настройки сети</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,36 +5524,16 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Ход:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Режим поиска:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Настройки RS232</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Время начала:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5700,24 +5544,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Стоп-биты:</translation>
     </message>
     <message>
-        <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>На каждые сутки 8 интервалов постановки на охрану, тревога действует только в эти интервалы.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Включить тревожный выход</translation>
-    </message>
-    <message>
         <source>Update Remotely</source>
-        <translation>Удаленное обновление</translation>
+        <translation>Удал. обновление</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>Файл обновления:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>Режим работы:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Настройки тревожного входа</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Тревожный вход:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Имя тревоги:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Состояние тревоги:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Включить действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Расписание охраны:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Расписание тревог, не более 8 интервалов в сутки</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Реагирование на тревогу: включение записи, PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Настройки тревожного выхода</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Тревожный выход:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 интервалов постановки на охрану в сутки; тревога действует в них.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Тип сбоя:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Способ обработки тревоги</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Включить тревожный выход</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Тревожный выход</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Имя устройства:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>№ устройства</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Режим поиска:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Основной тип:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Подтип:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Тип сетевой карты:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-адрес устройства:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Порт устройства:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Шлюз по умолчанию:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Цифровые каналы:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Тип сбоя:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Способ обработки тревоги</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Атрибут:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Имя устройства:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>№ устройства</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Перезапись:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Форматир.</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Режим поиска:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Основной тип:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Подтип:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Тип сетевой карты:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-адрес устройства:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Порт устройства:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Шлюз по умолчанию:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Расписание:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Копировать в</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6606,156 +6827,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>Версия оборудования:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Имя устройства:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>№ устройства</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Перезапись:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Цифровые каналы:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Канал:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Расписание:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Копировать в</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Настройки сети</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Тип сетевой карты:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-адрес устройства:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Порт устройства:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Шлюз по умолчанию:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Дополнительно:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Форматировать</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Ход:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Тип сбоя:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Способ обработки тревоги</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Звуковое оповещение</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Отправить в центр</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Атрибут:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Время начала:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Режим поиска:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Основной тип:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Подтип:</translation>
-    </message>
-    <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Default</source>
@@ -9216,18 +9289,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Эти файлы папки приложения были неполными или повреждёнными (копирование прервано из-за заполненного диска или отключения питания) и восстановлены из установки:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Эти файлы папки приложения отсутствуют или повреждены, и восстановить их не удалось:
 %1
 Освободите место на этом диске и запустите клиент снова.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (найденный файл сохранён как %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Эти файлы папки приложения отличались от файлов установки и заменены её копиями:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения были обрезаны (короче, чем в установке, или заканчиваются нулями:
+копирование прервано переполнением диска или отключением питания) и восстановлены из установки:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Папка «%1» папки приложения является ссылкой на «%2».
+Клиент ничего не записывает через неё, поэтому эти её файлы, отсутствующие или отличающиеся от файлов установки, оставлены как есть:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Собственные копии этих файлов в установке повреждены (не совпадают с её списком поставляемых файлов),
+поэтому восстановить из них файлы папки приложения не удалось:
+%1
+Установите клиент заново.</translation>
     </message>
 </context>
 <context>

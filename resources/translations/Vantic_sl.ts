@@ -5440,88 +5440,24 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Rozšírené:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akcie pri alarme</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavenie alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Názov alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
-        <source>Alarm Output Settings</source>
-        <translation>Nastavenie alarmového výstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>Plán alarmov, najviac 8 časových úsekov denne</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Spôsob spracovania alarmu</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastráženia:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornenie</translation>
-    </message>
-    <message>
         <source>Bits Per Second:</source>
-        <translation>Prenosová rýchlosť (b/s):</translation>
+        <translation>Rýchlosť (b/s):</translation>
     </message>
     <message>
         <source>Channel Number:</source>
         <translation>Počet kanálov:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
         <translation>Predvolené</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>Predvolená brána:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Oneskorenie:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informácie o zariadení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Názov zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zariadenia</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zariadenia:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>Sériové číslo zariadenia:</translation>
     </message>
@@ -5572,20 +5480,12 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
         <translation>Typ zariadenia:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povoliť akcie pri alarme</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>Verzia kódovania:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>Porucha</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
         <translation>Verzia hardvéru:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Denník</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavný typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ sieťovej karty:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>Sieť</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavenie siete</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získať automaticky</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
         <translation>Priebeh:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>Režim hľadania:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>Nastavenie RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
         <translation>Reštart</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Odobrať</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenie</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začiatku:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>Stop Bits:</source>
         <translation>Stop bity:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konca:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsiete:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustiť alarmový výstup</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>Upgrade File:</source>
         <translation>Súbor aktualizácie:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odoslať do centra</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>Working Model:</source>
         <translation>Pracovný režim:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavenie alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Názov alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povoliť akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastráženia:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Plán alarmov, najviac 8 časových úsekov denne</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Nastavenie alarmového výstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Oneskorenie:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Spôsob spracovania alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustiť alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informácie o zariadení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Názov zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zariadenia</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hľadania:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavný typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavenie siete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ sieťovej karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zariadenia:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsiete:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Predvolená brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získať automaticky</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Rozšírené:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitálne kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Spôsob spracovania alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnosť:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informácie o zariadení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Názov zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Č. zariadenia</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Prepisovanie záznamov:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>Formátovať</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Priebeh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hľadania:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavný typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavenie siete</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ sieťovej karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zariadenia:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získať automaticky</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zariadenia:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsiete:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Predvolená brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Rozšírené:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Plán:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopírovať do</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>Hardware Version:</source>
         <translation>Verzia hardvéru:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>Informácie o zariadení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Názov zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>Č. zariadenia</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Prepisovanie záznamov:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitálne kanály:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odobrať</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>Plán:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>Kopírovať do</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>Nastavenie siete</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ sieťovej karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zariadenia:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získať automaticky</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zariadenia:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsiete:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Predvolená brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenie</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Rozšírené:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovať</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Priebeh:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Spôsob spracovania alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornenie</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odoslať do centra</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnosť:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>Čas začiatku:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>Čas konca:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hľadania:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavný typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9216,18 +9289,48 @@ a zapíšu sa, keď bude miesto.</translation>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>Tieto súbory v priečinku aplikácie boli neúplné alebo poškodené (kopírovanie prerušené plným diskom alebo výpadok napájania) a boli obnovené z inštalácie:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>Tieto súbory v priečinku aplikácie chýbajú alebo sú poškodené a nebolo možné ich obnoviť:
 %1
 Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (nájdený súbor je uschovaný ako %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie sa líšili od súborov inštalácie a boli nahradené jej kópiami:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie boli skrátené (kratšie ako v inštalácii alebo zakončené nulami:
+kopírovanie prerušené plným diskom alebo výpadkom napájania) a boli obnovené z inštalácie:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>Priečinok „%1“ v priečinku aplikácie je odkaz na „%2“.
+Klient cezeň nič nezapisuje, preto tieto jeho súbory, chýbajúce alebo odlišné od súborov inštalácie, zostali bez zmeny:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>Vlastné kópie týchto súborov v inštalácii sú poškodené (nezodpovedajú jej zoznamu dodaných súborov),
+preto z nich nebolo možné obnoviť súbory v priečinku aplikácie:
+%1
+Nainštalujte klienta znova.</translation>
     </message>
 </context>
 <context>

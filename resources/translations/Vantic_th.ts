@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>เพิ่ม</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>ขั้นสูง:</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>สัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>จำนวนอินพุตเตือน:</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>อินพุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>ชื่อสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>เอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>จำนวนเอาต์พุตเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>เอาต์พุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>สถานะสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>วิธีจัดการสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>ตารางเฝ้าระวัง:</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>จำนวนช่อง:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>เกตเวย์เริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>หน่วงเวลา:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>ที่อยู่ IP อุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>ข้อมูลอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>ชื่ออุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>หมายเลขอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>พอร์ตอุปกรณ์:</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>ประเภทอุปกรณ์:</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>เวอร์ชันการเข้ารหัส:</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>ความผิดปกติ</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>ประเภทความผิดปกติ:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>ประวัติ</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>ประเภทหลัก:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>ประเภทย่อย:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>แก้ไข</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>ประเภท NIC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>เครือข่าย</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>รับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>ความคืบหน้า:</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>โหมดสอบถาม:</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>ตั้งค่า RS232</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>รีบูต</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>นำออก</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>บันทึก</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>บิตหยุด:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>เวลาสิ้นสุด:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>ซับเน็ตมาสก์:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>ไฟล์อัปเกรด:</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>โหมดการทำงาน:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>อินพุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>ชื่อสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>สถานะสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>ตารางเฝ้าระวัง:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>หน่วงเวลา:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>ประเภทความผิดปกติ:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>ชื่ออุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>หมายเลขอุปกรณ์</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>โหมดสอบถาม:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>ประเภทหลัก:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>ประเภทย่อย:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>ประเภท NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>พอร์ตอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>เกตเวย์เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>รับอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>ขั้นสูง:</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>ช่องดิจิทัล:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>ประเภทความผิดปกติ:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>คุณสมบัติ:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>ชื่ออุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>หมายเลขอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>บันทึกทับ:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>ความคืบหน้า:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>โหมดสอบถาม:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>ประเภทหลัก:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>ประเภทย่อย:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>ประเภท NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>รับอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>พอร์ตอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>เกตเวย์เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>ขั้นสูง:</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>ตารางเวลา:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>คัดลอกไปยัง</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>เวอร์ชันฮาร์ดแวร์:</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>ข้อมูลอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>ชื่ออุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>หมายเลขอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>บันทึกทับ:</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>ช่องดิจิทัล:  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>เพิ่ม</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>นำออก</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>ช่อง:</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>ตารางเวลา:</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>คัดลอกไปยัง</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>ประเภท NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>ที่อยู่ IP อุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>รับอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>พอร์ตอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>ซับเน็ตมาสก์:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>เกตเวย์เริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>ขั้นสูง:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>แก้ไข</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>ฟอร์แมต</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>ความคืบหน้า:</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>ประเภทความผิดปกติ:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>วิธีจัดการสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>เสียงเตือน</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>อัปโหลดไปยังศูนย์</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>คุณสมบัติ:</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>เวลาเริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>เวลาสิ้นสุด:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>โหมดสอบถาม:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>ประเภทหลัก:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9214,18 +9287,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์หรือเสียหาย (การคัดลอกหยุดลงเพราะดิสก์เต็ม หรือไฟฟ้าดับ) และได้กู้คืนจากการติดตั้งแล้ว:
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันหายไปหรือเสียหาย และไม่สามารถกู้คืนได้:
 %1
 โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1 (เก็บไฟล์ที่พบไว้เป็น %2)</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันแตกต่างจากของการติดตั้ง และถูกแทนที่ด้วยสำเนาของการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันถูกตัดสั้น (สั้นกว่าของการติดตั้ง หรือลงท้ายด้วยศูนย์:
+การคัดลอกหยุดเพราะดิสก์เต็ม หรือไฟดับ) และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>โฟลเดอร์ &quot;%1&quot; ในโฟลเดอร์ของแอปพลิเคชันเป็นลิงก์ไปยัง &quot;%2&quot;
+ไคลเอนต์ไม่เขียนสิ่งใดผ่านลิงก์นี้ ดังนั้นไฟล์เหล่านี้ในโฟลเดอร์นั้นที่หายไปหรือแตกต่างจากของการติดตั้งจึงถูกปล่อยไว้ตามเดิม:
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>สำเนาของไฟล์เหล่านี้ในตัวการติดตั้งเองเสียหาย (ไม่ตรงกับรายการไฟล์ที่จัดส่งมา)
+จึงไม่สามารถกู้คืนไฟล์ในโฟลเดอร์ของแอปพลิเคชันจากสำเนาเหล่านั้นได้:
+%1
+โปรดติดตั้งไคลเอนต์ใหม่</translation>
     </message>
 </context>
 <context>

@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>高级：</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>报警</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>报警联动</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>报警输入数：</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>报警输入设置</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>报警输入：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>报警名称：</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>报警输出数：</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>报警输出设置</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>报警输出：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>报警计划设置，每天最多8个时间段</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>报警状态：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>报警处理方式</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>报警触发方式：触发录像、PTZ联动。</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>布防计划：</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>通道数：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>默认</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>默认网关：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延时：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>设备IP地址：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>设备编号</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>设备端口：</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>设备序列号：</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>设备类型：</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>启用报警联动</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>编码版本：</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>异常</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>异常类型：</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>硬件版本：</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>日志</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主类型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次类型：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>网卡类型：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>网络</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>网络设置</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自动获取</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>进度：</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>查询方式：</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>RS232设置</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>重启</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>开始时间：</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>停止位：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>触发报警输出</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>升级文件：</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>工作模式：</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>报警输入设置</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>报警输入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>报警名称：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>报警状态：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>启用报警联动</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>布防计划：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>报警计划设置，每天最多8个时间段</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>报警触发方式：触发录像、PTZ联动。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>报警输出设置</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>报警输出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>异常类型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>报警处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>设备编号</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查询方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主类型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次类型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>设备IP地址：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自动获取</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>高级：</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>数字通道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>异常类型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>报警处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>录像覆盖：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查询方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主类型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次类型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>设备IP地址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自动获取</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>高级：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>计划：</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>硬件版本：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>设备编号</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>录像覆盖：</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>数字通道：  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>通道：</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>计划：</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>复制到</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>网络设置</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>网卡类型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>设备IP地址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自动获取</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>设备端口：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>默认网关：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>高级：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>进度：</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>异常类型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>报警处理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>属性：</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>开始时间：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查询方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主类型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次类型：</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9214,18 +9287,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>应用程序文件夹中的以下文件不完整或已损坏（复制因磁盘已满而中断，或因断电所致），已从安装目录恢复：
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>应用程序文件夹中的以下文件缺失或已损坏，无法恢复：
 %1
 请释放该磁盘的空间，然后重新启动客户端。</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1（找到的文件已保存为 %2）</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>应用程序文件夹中的以下文件与安装目录中的不同，已替换为安装目录中的副本：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件被截断（比安装目录中的短，或以零结尾：
+复制因磁盘已满或断电而中止），已从安装目录恢复：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>应用程序文件夹中的文件夹“%1”是指向“%2”的链接。
+客户端不会通过链接写入任何内容，因此其中缺失或与安装目录不同的以下文件保持原样：
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>安装目录自身的以下文件副本已损坏（与其发布文件列表不符），
+因此无法用它们恢复应用程序文件夹中的文件：
+%1
+请重新安装客户端。</translation>
     </message>
 </context>
 <context>

@@ -5440,76 +5440,16 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>進階：</translation>
-    </message>
-    <message>
         <source>Alarm</source>
         <translation>警報</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>警報聯動</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
         <translation>警報輸入數：</translation>
     </message>
     <message>
-        <source>Alarm Input Settings</source>
-        <translation>警報輸入設定</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>警報輸入：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>警報名稱：</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>警報輸出</translation>
-    </message>
-    <message>
         <source>Alarm Output Number:</source>
         <translation>警報輸出數：</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>警報輸出設定</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>警報輸出：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation>警報排程設定，每天最多8個時段</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>警報狀態：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>警報處理方式</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>佈防排程：</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>聲音警告</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -5518,10 +5458,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Channel Number:</source>
         <translation>頻道數：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -5536,34 +5472,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>預設</translation>
     </message>
     <message>
-        <source>Default Gateway:</source>
-        <translation>預設閘道：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延遲：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>裝置IP位址：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>裝置編號</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>裝置連接埠：</translation>
-    </message>
-    <message>
         <source>Device Serial No.:</source>
         <translation>裝置序號：</translation>
     </message>
@@ -5572,20 +5480,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>裝置類型：</translation>
     </message>
     <message>
-        <source>Enable Alarm Actions</source>
-        <translation>啟用警報聯動</translation>
-    </message>
-    <message>
         <source>Encode Version:</source>
         <translation>編碼版本：</translation>
     </message>
     <message>
         <source>Exception</source>
         <translation>異常</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>異常類型：</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5600,48 +5500,12 @@ It was kept as &quot;%2&quot;.</source>
         <translation>硬體版本：</translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation>IP位址：</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>日誌</translation>
     </message>
     <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主類型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次類型：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>網路卡類型：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
         <source>Network</source>
         <translation>網路</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自動取得</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5660,10 +5524,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>進度：</translation>
     </message>
     <message>
-        <source>Query Mode:</source>
-        <translation>查詢方式：</translation>
-    </message>
-    <message>
         <source>RS232 Settings</source>
         <translation>RS232設定</translation>
     </message>
@@ -5672,24 +5532,8 @@ It was kept as &quot;%2&quot;.</source>
         <translation>重新啟動</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>開始時間：</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5698,22 +5542,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Stop Bits:</source>
         <translation>停止位元：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>觸發警報輸出</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5726,10 +5554,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Upgrade File:</source>
         <translation>升級檔案：</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上傳中心</translation>
     </message>
     <message>
         <source>User</source>
@@ -5746,6 +5570,204 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Working Model:</source>
         <translation>工作模式：</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>警報輸入設定</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>警報輸入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>警報名稱：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>警報狀態：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>啟用警報聯動</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>佈防排程：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>警報排程設定，每天最多8個時段</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>警報聯動</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>警報輸出設定</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>警報輸出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延遲：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>異常類型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>警報處理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>觸發警報輸出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>警報輸出</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>裝置編號</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查詢方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主類型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次類型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>網路卡類型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>裝置IP位址：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>裝置連接埠：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>預設閘道：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自動取得</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>進階：</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6516,205 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>NVRConfigChannelsPage</name>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>數位頻道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>異常類型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>警報處理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigFilesPage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>屬性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>裝置編號</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>錄影覆蓋：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigHddPage</name>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>進度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查詢方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主類型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次類型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>網路卡類型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>裝置IP位址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自動取得</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>裝置連接埠：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>預設閘道：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>進階：</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigSchedulePage</name>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>排程：</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>複製到</translation>
+    </message>
+</context>
+<context>
+    <name>NVRConfigUserPage</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -6604,154 +6825,6 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>Hardware Version:</source>
         <translation>硬體版本：</translation>
-    </message>
-    <message>
-        <source>Device Infomation</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Device No.</source>
-        <translation>裝置編號</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>錄影覆蓋：</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>數位頻道：  </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>頻道：</translation>
-    </message>
-    <message>
-        <source>Schedule:</source>
-        <translation>排程：</translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation>複製到</translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>網路卡類型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>裝置IP位址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自動取得</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>裝置連接埠：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>預設閘道：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>進階：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>進度：</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>異常類型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>警報處理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>聲音警告</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上傳中心</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>屬性：</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>開始時間：</translation>
-    </message>
-    <message>
-        <source>Stop Time:</source>
-        <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查詢方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主類型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次類型：</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -9214,18 +9287,48 @@ and written when there is room.</source>
 %1</translation>
     </message>
     <message>
-        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
-%1</source>
-        <translation>應用程式資料夾中的以下檔案不完整或已損毀（複製因磁碟已滿而中斷，或因斷電所致），已從安裝目錄還原：
-%1</translation>
-    </message>
-    <message>
         <source>These files of the application folder are missing or damaged and could not be put back:
 %1
 Free space on its disk and start the client again.</source>
         <translation>應用程式資料夾中的以下檔案遺失或已損毀，無法還原：
 %1
 請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
+    </message>
+    <message>
+        <source>%1 (the file found is kept as %2)</source>
+        <translation>%1（找到的檔案已保存為 %2）</translation>
+    </message>
+    <message>
+        <source>These files of the application folder differed from the installation&apos;s and were replaced by its copies:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案與安裝目錄中的不同，已替換為安裝目錄中的副本：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (shorter than the installation&apos;s, or ending in zeros:
+a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案被截斷（比安裝目錄中的短，或以零結尾：
+複製因磁碟已滿或斷電而中止），已從安裝目錄還原：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; of the application folder is a link to &quot;%2&quot;.
+The client writes nothing through it, so these of its files, missing or other than the installation&apos;s, were left as they are:
+%3</source>
+        <translation>應用程式資料夾中的資料夾「%1」是指向「%2」的連結。
+用戶端不會透過連結寫入任何內容，因此其中遺失或與安裝目錄不同的以下檔案保持原樣：
+%3</translation>
+    </message>
+    <message>
+        <source>The installation&apos;s own copies of these files are damaged (they do not match its list of shipped files),
+so the application folder&apos;s could not be put back from them:
+%1
+Install the client again.</source>
+        <translation>安裝目錄本身的以下檔案副本已損毀（與其發佈檔案清單不符），
+因此無法用它們還原應用程式資料夾中的檔案：
+%1
+請重新安裝用戶端。</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 
@@ -51,48 +53,117 @@ QString DiskFullText()
         .arg(CDiskSpace::kNeededFreeBytes / (1024 * 1024));
 }
 
-// Files the installation ships that a used application folder lacked or held damaged: put
-// back, or named with what to do. Without them the client would run in English, or without
-// its plug-in, with no word.
+// What the log says was found in place of a shipped file, and what became of it.
+const char* FoundWords(tagShippedFileRepair::enumKind kind)
+{
+    switch (kind) {
+    case tagShippedFileRepair::Missing:
+        return "missing";
+    case tagShippedFileRepair::CutShort:
+        return "cut short (shorter than the installation's, or ending in zeros)";
+    case tagShippedFileRepair::Different:
+        return "different from the installation's";
+    case tagShippedFileRepair::Updated:
+        return "one the installation changed";
+    }
+    return "";
+}
+
+const char* OutcomeWords(const tagShippedFileRepair& repair)
+{
+    switch (repair.outcome) {
+    case tagShippedFileRepair::Restored:
+        return repair.kind == tagShippedFileRepair::Updated ? "updated from the installation"
+                                                            : "put back from the installation";
+    case tagShippedFileRepair::NotCopied:
+        return "it could not be put back";
+    case tagShippedFileRepair::InstallationDamaged:
+        return "the installation's own copy is damaged: the client should be installed again";
+    case tagShippedFileRepair::BehindLink:
+        return "it is reached through a link and was left as it is";
+    }
+    return "";
+}
+
+// A file of a box, with where the one found was kept.
+QString RepairLine(const tagShippedFileRepair& repair)
+{
+    if (repair.keptAs.isEmpty())
+        return repair.path;
+    return QObject::tr("%1 (the file found is kept as %2)").arg(repair.path, repair.keptAs);
+}
+
+// Files the installation ships that a used application folder lacked or held other than it
+// ships: put back, or named with what to do. Without them the client would run in English,
+// or without its plug-in, with no word. What the installation changed is its update: the log
+// says so, no box.
 void TellShippedFileRepairs()
 {
+    for (const QString& note : TakeShippedFileNotes())
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][main]%s", note.toUtf8().constData());
     QStringList missing;
-    QStringList damaged;
+    QStringList cutShort;
+    QStringList different;
     QStringList kept;
+    QStringList damagedInstallation;
+    QMap<QString, QStringList> behindLinks;
     for (const tagShippedFileRepair& repair : TakeShippedFileRepairs()) {
-        const bool lost = repair.kind == tagShippedFileRepair::Missing;
-        if (!repair.restored)
-            kept << repair.path;
-        else
-            (lost ? missing : damaged) << repair.path;
-        VANTIC_LOG(repair.restored ? LOG_LEVEL_INF : LOG_LEVEL_ERR, "[kd][main]%s was %s; %s",
-                   QFile::encodeName(repair.path).constData(),
-                   lost ? "missing" : "cut short or damaged",
-                   repair.restored ? "put back from the installation" : "it could not be put back");
+        const bool restored = repair.outcome == tagShippedFileRepair::Restored;
+        VANTIC_LOG(restored ? LOG_LEVEL_INF : LOG_LEVEL_ERR, "[kd][main]%s was %s; %s",
+                   QFile::encodeName(repair.path).constData(), FoundWords(repair.kind),
+                   OutcomeWords(repair));
         if (!repair.keptAs.isEmpty())
-            VANTIC_LOG(LOG_LEVEL_INF, "[kd][main]the damaged one is kept as %s",
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][main]the file found is kept as %s",
                        QFile::encodeName(repair.keptAs).constData());
+        switch (repair.outcome) {
+        case tagShippedFileRepair::Restored:
+            if (repair.kind == tagShippedFileRepair::Missing)
+                missing << repair.path;
+            else if (repair.kind == tagShippedFileRepair::CutShort)
+                cutShort << RepairLine(repair);
+            else if (repair.kind == tagShippedFileRepair::Different)
+                different << RepairLine(repair);
+            break;
+        case tagShippedFileRepair::NotCopied:
+            kept << repair.path;
+            break;
+        case tagShippedFileRepair::InstallationDamaged:
+            damagedInstallation << repair.source;
+            break;
+        case tagShippedFileRepair::BehindLink:
+            behindLinks[repair.link] << repair.path;
+            break;
+        }
     }
-    if (!missing.isEmpty()) {
-        ShowStartupMessage(QObject::tr("Vantic"),
-                           QObject::tr("These files of the application folder were missing "
-                                       "and were put back from the installation:\n%1")
-                               .arg(missing.join(QLatin1Char('\n'))));
+    // A box for each kind of what was found, when there are files of it.
+    const auto tell = [](const QStringList& files, const QString& text) {
+        if (!files.isEmpty())
+            ShowStartupMessage(QObject::tr("Vantic"), text.arg(files.join(QLatin1Char('\n'))));
+    };
+    tell(missing, QObject::tr("These files of the application folder were missing and were put "
+                              "back from the installation:\n%1"));
+    tell(cutShort, QObject::tr("These files of the application folder were cut short (shorter "
+                               "than the installation's, or ending in zeros:\na copy stopped by "
+                               "a full disk, or a power loss) and were put back from the "
+                               "installation:\n%1"));
+    tell(different, QObject::tr("These files of the application folder differed from the "
+                                "installation's and were replaced by its copies:\n%1"));
+    for (auto link = behindLinks.cbegin(); link != behindLinks.cend(); ++link) {
+        ShowStartupMessage(
+            QObject::tr("Vantic"),
+            QObject::tr("The folder \"%1\" of the application folder is a link to \"%2\".\n"
+                        "The client writes nothing through it, so these of its files, missing "
+                        "or other than the installation's, were left as they are:\n%3")
+                .arg(link.key(), QFileInfo(link.key()).symLinkTarget(),
+                     link.value().join(QLatin1Char('\n'))));
     }
-    if (!damaged.isEmpty()) {
-        ShowStartupMessage(QObject::tr("Vantic"),
-                           QObject::tr("These files of the application folder were cut short "
-                                       "or damaged (a copy stopped by a full disk, or a power "
-                                       "loss) and were put back from the installation:\n%1")
-                               .arg(damaged.join(QLatin1Char('\n'))));
-    }
-    if (!kept.isEmpty()) {
-        ShowStartupMessage(QObject::tr("Vantic"),
-                           QObject::tr("These files of the application folder are missing or "
-                                       "damaged and could not be put back:\n%1\nFree space on "
-                                       "its disk and start the client again.")
-                               .arg(kept.join(QLatin1Char('\n'))));
-    }
+    tell(kept, QObject::tr("These files of the application folder are missing or damaged and "
+                           "could not be put back:\n%1\nFree space on its disk and start the "
+                           "client again."));
+    tell(damagedInstallation,
+         QObject::tr("The installation's own copies of these files are damaged (they do not "
+                     "match its list of shipped files),\nso the application folder's could not "
+                     "be put back from them:\n%1\nInstall the client again."));
 }
 
 // On the GUI thread: once when the disk fills, once when it has room again.

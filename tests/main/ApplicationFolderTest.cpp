@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -64,13 +67,14 @@ struct ClientRun
 // a termination signal and gives what it said. A folder without users waits at the
 // registration once it has started ("loaded 0 devices").
 ClientRun RunClient(const QString& folder, const char* logLine,
-                    const std::function<void()>& whileRunning = {})
+                    const std::function<void()>& whileRunning = {},
+                    const QString& program = VanticTest::BuildAppDir() + "/vantic")
 {
     ClientRun run;
     const int before = VanticTest::LogCount(folder, logLine);
     QProcess client;
     client.setProcessEnvironment(ClientEnvironment(folder));
-    client.start(VanticTest::BuildAppDir() + "/vantic", QStringList());
+    client.start(program, QStringList());
     if (!client.waitForStarted(kFolderRunTimeoutMs))
         return run;
     run.started = VanticTest::WaitUntil(
@@ -106,6 +110,72 @@ bool RunDemoTool(const QString& folder, QProcess& tool)
     tool.start(VanticTest::BuildAppDir() + "/vantic-demosite",
                {"--app-dir", folder, "--site", site});
     return tool.waitForFinished(kFolderRunTimeoutMs);
+}
+
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Append(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The box of messages whose text begins with heading, up to the next box; empty when none.
+QString Box(const QString& messages, const QString& heading)
+{
+    const qsizetype at = messages.indexOf("Vantic: " + heading);
+    if (at < 0)
+        return QString();
+    const qsizetype next = messages.indexOf("\nVantic: ", at + 1);
+    return messages.mid(at, next < 0 ? -1 : next - at);
+}
+
+// An installation of the client under prefix: the program in bin/, what it ships in
+// share/vantic/, with the build's list of the files' SHA-256.
+bool Install(const QString& prefix)
+{
+    const QString shipped = VanticTest::BuildAppDir();
+    const QString share = prefix + "/share/vantic";
+    if (!QDir().mkpath(prefix + "/bin") || !QDir().mkpath(share + "/maintain")
+        || !QDir().mkpath(share + "/translations")
+        || !QFile::copy(shipped + "/vantic", prefix + "/bin/vantic"))
+        return false;
+    QStringList files = {"NetSys.db", "ResourceSys.db", "Module.xml", "Vantic User Manual.pdf",
+                         "libScreenhub.so", "Shipped.sha256"};
+    for (const char* folder : {"maintain", "translations"}) {
+        for (const QString& name : QDir(shipped + "/" + folder).entryList(QDir::Files))
+            files << QString(folder) + "/" + name;
+    }
+    for (const QString& name : files) {
+        if (!QFile::copy(shipped + "/" + name, share + "/" + name))
+            return false;
+    }
+    return true;
+}
+
+// Writes the installation's list from what its share folder holds now, less the files left.
+bool Relist(const QString& prefix, const QStringList& left = {})
+{
+    const QString share = prefix + "/share/vantic";
+    QByteArray list;
+    for (const QByteArray& line : Read(share + "/Shipped.sha256").split('\n')) {
+        const QString name = QString::fromUtf8(line.mid(66));
+        if (line.isEmpty() || left.contains(name))
+            continue;
+        list += Sha256(Read(share + "/" + name)) + "  " + name.toUtf8() + "\n";
+    }
+    QFile file(share + "/Shipped.sha256");
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(list) == list.size();
 }
 
 } // namespace FolderRuns
@@ -185,10 +255,13 @@ TEST(ApplicationFolderTest, AUsedFolderThatLostItsConfigurationIsTold)
 }
 
 // A used folder that lost shipped files or holds them damaged, whatever the damage (the same
-// size as the installation's: zeros, a short run of zeros, other words), gets them back from
-// the installation, as its list of the files' SHA-256 names them, and names each. The module
-// list, which the operator may edit, is damaged when it no longer parses: it is put aside
-// and replaced; an edit that parses stays. A new folder is filled without a word.
+// size as the installation's: zeros, a short run of zeros, other words; bytes appended), gets
+// them back from the installation, as its list of the files' SHA-256 names them, and names
+// each with what was found: cut short (shorter, or ending in zeros) or different. What was
+// found is kept beside it, unless it held nothing but zeros. The module list, which the
+// operator may edit, is damaged when it no longer parses: it is put aside and replaced; an
+// edit that parses stays. A new folder is filled without a word, and a file of the
+// operator's under a name the repair might have used for its copy is left alone.
 TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
 {
     const QString shipped = VanticTest::BuildAppDir();
@@ -201,10 +274,6 @@ TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
     EXPECT_FALSE(first.messages.contains("put back")) << first.messages.toStdString();
     EXPECT_FALSE(QFile::exists(folder + "/Shipped.sha256"));
 
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     const auto overwrite = [&](const QString& name, qint64 at, const QByteArray& bytes) {
         QFile file(folder + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name.toStdString();
@@ -215,71 +284,98 @@ TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
     const QStringList missing = {"translations/Vantic_ko.qm", "libScreenhub.so"};
     for (const QString& name : missing)
         ASSERT_TRUE(QFile::remove(folder + "/" + name)) << name.toStdString();
+    enum Found { CutShort, Different };
     struct Damage
     {
         const char* name;
         std::function<qint64(qint64 size)> at; // where the bytes go, from the file's size
         std::function<QByteArray(qint64 size)> bytes;
+        Found found;
     };
     const Damage damages[] = {
         {"Vantic User Manual.pdf", [](qint64) { return 0; },
-         [](qint64 size) { return QByteArray(size, '\0'); }},
+         [](qint64 size) { return QByteArray(size, '\0'); }, CutShort},
         {"translations/Vantic_it.qm", [](qint64 size) { return size / 2; },
-         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }},
+         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }, CutShort},
         // The last block, shorter than a page, zeroed.
         {"translations/Vantic_fr.qm", [](qint64 size) { return size - size % 4096; },
-         [](qint64 size) { return QByteArray(size % 4096 ? size % 4096 : 100, '\0'); }},
-        {"libScreenhub.so", nullptr, nullptr}, // missing already, see below
+         [](qint64 size) { return QByteArray(size % 4096 ? size % 4096 : 100, '\0'); }, CutShort},
+        {"libScreenhub.so", nullptr, nullptr, Different}, // missing already, see below
         {"translations/Vantic_du.qm", [](qint64) { return 100; },
-         [](qint64) { return QByteArray(16, '\0'); }},
+         [](qint64) { return QByteArray(16, '\0'); }, Different},
         {"translations/Vantic_ru.qm", [](qint64) { return 0; },
-         [](qint64) { return QByteArray("other words of the same size"); }},
+         [](qint64) { return QByteArray("other words of the same size"); }, Different},
+        // The operator's own catalogue: the shipped one with words appended.
+        {"translations/Vantic_en.qm", [](qint64 size) { return size; },
+         [](qint64) { return QByteArray("the operator's own words"); }, Different},
         // A page of the benchmark database written over (its free pages are zeros already).
         {"maintain/ResourceSys.db.benchmark", [](qint64 size) { return size / 3; },
-         [](qint64) { return QByteArray(1024, 'Z'); }},
+         [](qint64) { return QByteArray(1024, 'Z'); }, Different},
         {"Module.xml", [](qint64 size) { return size / 2; },
-         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }},
+         [](qint64 size) { return QByteArray(size - size / 2, '\0'); }, CutShort},
     };
-    QStringList damaged;
-    for (const Damage& damage : damages) {
-        if (!damage.at)
-            continue;
-        const qint64 size = sizeOf(damage.name);
-        ASSERT_GT(size, 0) << damage.name;
-        overwrite(damage.name, damage.at(size), damage.bytes(size));
-        ASSERT_EQ(QFileInfo(folder + "/" + damage.name).size(), size) << damage.name;
-        damaged << damage.name;
-    }
     // 1 KiB of the plug-in zeroed, in a copy put back under its name.
     ASSERT_TRUE(QFile::copy(shipped + "/libScreenhub.so", folder + "/libScreenhub.so"));
     overwrite("libScreenhub.so", sizeOf("libScreenhub.so") / 2, QByteArray(1024, '\0'));
-    const QByteArray brokenModules = read(folder + "/Module.xml");
+    QHash<QString, QByteArray> found;
+    for (const Damage& damage : damages) {
+        if (damage.at) {
+            const qint64 size = sizeOf(damage.name);
+            ASSERT_GT(size, 0) << damage.name;
+            overwrite(damage.name, damage.at(size), damage.bytes(size));
+        }
+        found.insert(damage.name, Read(folder + "/" + damage.name));
+    }
+    // Names of the operator's beside the files the repair copies in.
+    const QByteArray notes = "the operator's notes";
+    for (const char* name : {"translations/Vantic_it.qm.seed", "libScreenhub.so.seed"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(notes) == notes.size());
+    }
 
     const ClientRun run = RunClient(folder, "loaded 0 devices");
     ASSERT_TRUE(run.started) << run.messages.toStdString();
     EXPECT_TRUE(run.messages.contains("were missing")) << run.messages.toStdString();
-    EXPECT_TRUE(run.messages.contains("cut short or damaged")) << run.messages.toStdString();
-    for (const QString& name : QStringList{"translations/Vantic_ko.qm"} + damaged
-                                   + QStringList{"libScreenhub.so"}) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(run.messages.contains(folder + "/" + name)) << run.messages.toStdString();
-        EXPECT_TRUE(read(folder + "/" + name) == read(shipped + "/" + name));
+    const QString cutShort = Box(run.messages, "These files of the application folder were cut short");
+    const QString different = Box(run.messages, "These files of the application folder differed");
+    for (const QString& name : QStringList{"translations/Vantic_ko.qm"})
+        EXPECT_TRUE(Box(run.messages, "These files of the application folder were missing")
+                        .contains(folder + "/" + name));
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const QString path = folder + "/" + damage.name;
+        EXPECT_TRUE((damage.found == CutShort ? cutShort : different).contains(path))
+            << run.messages.toStdString();
+        EXPECT_TRUE(Read(path) == Read(shipped + "/" + damage.name));
+        // What was found is kept beside it with its bytes, unless it was zeros alone.
+        const QFileInfo file(path);
+        const QStringList aside =
+            file.dir().entryList({file.fileName() + ".damaged-*"}, QDir::Files | QDir::System);
+        const bool zeros = found.value(damage.name).count('\0') == found.value(damage.name).size();
+        EXPECT_EQ(aside.size(), zeros ? 0 : 1) << aside.join(' ').toStdString();
+        if (!zeros && aside.size() == 1) {
+            EXPECT_TRUE(Read(file.dir().filePath(aside.first())) == found.value(damage.name));
+            EXPECT_TRUE(run.messages.contains(path + " (the file found is kept as "
+                                              + file.dir().filePath(aside.first()) + ")"))
+                << run.messages.toStdString();
+        }
     }
     EXPECT_TRUE(run.log.contains("Plug-in " + folder + "/libScreenhub.so loaded"));
-    // The module list that no longer parsed is kept aside.
-    const QStringList aside = QDir(folder).entryList({"Module.xml.damaged*"}, QDir::Files);
-    ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
-    EXPECT_EQ(read(folder + "/" + aside.first()), brokenModules);
+    for (const char* name : {"translations/Vantic_it.qm.seed", "libScreenhub.so.seed"})
+        EXPECT_EQ(Read(folder + "/" + name), notes) << name;
+    // Nothing of the repair's own is left behind.
+    for (const QString& sub : {folder, folder + "/translations", folder + "/maintain"})
+        EXPECT_TRUE(QDir(sub).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()) << sub.toStdString();
 
     // The operator's edit of the module list parses: it stays. Random bytes do not.
-    QByteArray edited = read(shipped + "/Module.xml");
+    QByteArray edited = Read(shipped + "/Module.xml");
     ASSERT_TRUE(edited.contains("<OnDraw>1</OnDraw>"));
     edited.replace("<OnDraw>1</OnDraw>", "<OnDraw>0</OnDraw>");
     overwrite("Module.xml", 0, edited);
     const ClientRun kept = RunClient(folder, "loaded 0 devices");
     ASSERT_TRUE(kept.started) << kept.messages.toStdString();
     EXPECT_FALSE(kept.messages.contains(folder + "/Module.xml")) << kept.messages.toStdString();
-    EXPECT_EQ(read(folder + "/Module.xml"), edited);
+    EXPECT_EQ(Read(folder + "/Module.xml"), edited);
 
     QByteArray noise(edited.size(), '\0');
     for (qsizetype at = 0; at < noise.size(); ++at)
@@ -287,10 +383,145 @@ TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
     overwrite("Module.xml", 0, noise);
     const ClientRun replaced = RunClient(folder, "loaded 0 devices");
     ASSERT_TRUE(replaced.started) << replaced.messages.toStdString();
-    EXPECT_TRUE(replaced.messages.contains(folder + "/Module.xml"))
+    EXPECT_TRUE(Box(replaced.messages, "These files of the application folder differed")
+                    .contains(folder + "/Module.xml"))
         << replaced.messages.toStdString();
-    EXPECT_TRUE(read(folder + "/Module.xml") == read(shipped + "/Module.xml"));
+    EXPECT_TRUE(Read(folder + "/Module.xml") == Read(shipped + "/Module.xml"));
     EXPECT_EQ(QDir(folder).entryList({"Module.xml.damaged*"}, QDir::Files).size(), 2);
+}
+
+// A folder of the application folder that is a link (the operator's catalogues kept
+// elsewhere) is never written through: what it points at keeps its bytes, nothing is added
+// there, and its files that are missing or differ are named with the link. A file that is a
+// link is replaced, the link itself kept aside, its target untouched.
+TEST(ApplicationFolderTest, LinksAreNeverWrittenThrough)
+{
+    const QString shipped = VanticTest::BuildAppDir();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString folder = outside.path() + "/app";
+    ASSERT_TRUE(RunClient(folder, "loaded 0 devices").started);
+    const QString mine = outside.path() + "/my-translations";
+    ASSERT_TRUE(QDir(folder + "/translations").rename(folder + "/translations", mine));
+    ASSERT_TRUE(QFile::link(mine, folder + "/translations"));
+    ASSERT_TRUE(QFile::remove(mine + "/Vantic_ko.qm"));
+    ASSERT_TRUE(Append(mine + "/Vantic_it.qm", "the operator's words"));
+    const QString myPlugIn = outside.path() + "/my-plugin.so";
+    {
+        QFile file(myPlugIn);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not the plug-in") > 0);
+    }
+    ASSERT_TRUE(QFile::remove(folder + "/libScreenhub.so"));
+    ASSERT_TRUE(QFile::link(myPlugIn, folder + "/libScreenhub.so"));
+    const auto hashes = [&] {
+        QMap<QString, QByteArray> all;
+        for (const QString& name : QDir(mine).entryList(QDir::Files | QDir::Hidden))
+            all.insert(name, Sha256(Read(mine + "/" + name)));
+        all.insert(myPlugIn, Sha256(Read(myPlugIn)));
+        return all;
+    };
+    const QMap<QString, QByteArray> before = hashes();
+
+    const ClientRun run = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(run.started) << run.messages.toStdString();
+    EXPECT_EQ(hashes(), before);
+    EXPECT_TRUE(QFileInfo(folder + "/translations").isSymLink());
+    const QString box = Box(run.messages, "The folder \"" + folder + "/translations\"");
+    EXPECT_TRUE(box.contains("is a link to \"" + mine + "\"")) << run.messages.toStdString();
+    for (const char* name : {"Vantic_ko.qm", "Vantic_it.qm"})
+        EXPECT_TRUE(box.contains(folder + "/translations/" + name)) << name;
+    EXPECT_FALSE(QFileInfo(folder + "/libScreenhub.so").isSymLink());
+    EXPECT_TRUE(Read(folder + "/libScreenhub.so") == Read(shipped + "/libScreenhub.so"));
+    const QStringList aside = QDir(folder).entryList({"libScreenhub.so.damaged-*"}, QDir::Files | QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFileInfo(folder + "/" + aside.first()).symLinkTarget(), myPlugIn);
+}
+
+// A folder filled by one installation and started by another (an upgrade): the files the new
+// one changed or added are updates, said in the log, with no word of damage and nothing kept
+// aside; a file that matches neither installation is still told.
+TEST(ApplicationFolderTest, AnUpgradesFilesAreUpdatesNotDamage)
+{
+    const QString shipped = VanticTest::BuildAppDir();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString older = outside.path() + "/older";
+    ASSERT_TRUE(Install(older));
+    ASSERT_TRUE(Append(older + "/share/vantic/translations/Vantic_it.qm", "the older words"));
+    ASSERT_TRUE(QFile::remove(older + "/share/vantic/translations/qt_ko.qm"));
+    ASSERT_TRUE(Relist(older, {"translations/qt_ko.qm"}));
+    const QString folder = outside.path() + "/app";
+    const ClientRun first = RunClient(folder, "loaded 0 devices", {}, older + "/bin/vantic");
+    ASSERT_TRUE(first.started) << first.messages.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "/translations/qt_ko.qm"));
+    // The operator's own change, which neither installation shipped.
+    ASSERT_TRUE(Append(folder + "/translations/Vantic_fr.qm", "the operator's words"));
+
+    const ClientRun run = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(run.started) << run.messages.toStdString();
+    for (const char* name : {"translations/Vantic_it.qm", "translations/qt_ko.qm"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(Read(path) == Read(shipped + "/" + name));
+        EXPECT_FALSE(run.messages.contains(path)) << run.messages.toStdString();
+        EXPECT_TRUE(run.log.contains(path + " was one the installation changed; updated from "
+                                            "the installation"))
+            << run.log.toStdString();
+        EXPECT_TRUE(QDir(folder + "/translations")
+                        .entryList({QFileInfo(path).fileName() + ".damaged-*"}, QDir::Files)
+                        .isEmpty());
+    }
+    EXPECT_FALSE(run.messages.contains("were missing")) << run.messages.toStdString();
+    EXPECT_FALSE(run.messages.contains("cut short")) << run.messages.toStdString();
+    EXPECT_TRUE(Box(run.messages, "These files of the application folder differed")
+                    .contains(folder + "/translations/Vantic_fr.qm"))
+        << run.messages.toStdString();
+    // The next start has nothing to say.
+    const ClientRun again = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(again.started) << again.messages.toStdString();
+    EXPECT_FALSE(again.messages.contains("application folder")) << again.messages.toStdString();
+}
+
+// An installation whose own copy fails its list's hash says so and asks for the client to be
+// installed again (room on the disk would change nothing); one whose list is missing or
+// unreadable says in the log that only cut or zeroed copies are seen.
+TEST(ApplicationFolderTest, AnInstallationsOwnDamageAndItsMissingListAreSaid)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString installation = outside.path() + "/installation";
+    ASSERT_TRUE(Install(installation));
+    const QString share = installation + "/share/vantic";
+    ASSERT_TRUE(Append(share + "/translations/Vantic_it.qm", "damage"));
+    const QString folder = outside.path() + "/app";
+    const ClientRun run = RunClient(folder, "loaded 0 devices", {}, installation + "/bin/vantic");
+    ASSERT_TRUE(run.started) << run.messages.toStdString();
+    const QString box = Box(run.messages, "The installation's own copies of these files are damaged");
+    EXPECT_TRUE(box.contains(share + "/translations/Vantic_it.qm")) << run.messages.toStdString();
+    EXPECT_TRUE(box.contains("Install the client again.")) << run.messages.toStdString();
+    EXPECT_FALSE(run.messages.contains("Free space")) << run.messages.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "/translations/Vantic_it.qm"));
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> spoil;
+        const char* said;
+    };
+    const QString list = share + "/Shipped.sha256";
+    const Case cases[] = {
+        {"missing", [&] { return QFile::remove(list); }, "is missing"},
+        {"a folder", [&] { return QDir().mkpath(list); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.spoil());
+        const ClientRun spoilt = RunClient(folder, "loaded 0 devices", {}, installation + "/bin/vantic");
+        ASSERT_TRUE(spoilt.started) << spoilt.messages.toStdString();
+        EXPECT_TRUE(spoilt.log.contains("The installation's list of shipped files " + list + " "
+                                        + c.said))
+            << spoilt.log.toStdString();
+    }
 }
 
 // The logs name users and device addresses: the client log, "Exception.log" and the device

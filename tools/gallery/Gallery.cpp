@@ -70,6 +70,10 @@
 // The forms of the screens, generated from the screens' own .ui files.
 #include "ui_AlarmEvent.h"
 #include "ui/DeviceConfig/DeviceConfigForm.h"
+#include "ui/Decoder/DecoderConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
+#include "ui/NvrServer/NVRConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 #include "ui_DlgFTPSettings.h"
 #include "ui_ElectronicMap.h"
 #include "ui_EventSearch.h"
@@ -967,6 +971,29 @@ std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
     return dialog;
 }
 
+// The NVR configuration dialog's form with every page, in the dialog's frame and size.
+std::unique_ptr<QWidget> MakeNvrConfigForm(CUiContext&)
+{
+    auto dialog = std::make_unique<CBaseDialog>(nullptr, false, false, false, false, false);
+    CNvrConfigForm f{};
+    f.Ui_NVRWndConfig::setupUi(dialog->GetContentFrame());
+    for (int page = 0; page < Vantic::NVR_PAGE_COUNT; ++page)
+        CNVRConfig::SetupPage(f, Vantic::NvrConfigPage(page));
+    dialog->setFixedSize(868, 660);
+    return dialog;
+}
+
+// The decoder configuration dialog's form with every page, in the dialog's frame and size.
+std::unique_ptr<QWidget> MakeDecoderConfigForm(CUiContext&)
+{
+    auto dialog = std::make_unique<CBaseDialog>(nullptr, false, false, false, false, true);
+    const CDecoderConfigForm form(dialog->GetContentFrame());
+    for (int page = 0; page < CDecoderConfigLogic::DECODER_PAGE_COUNT; ++page)
+        CDecoderConfig::SetupPage(form.Form(), CDecoderConfigLogic::Page(page));
+    dialog->setFixedSize(868, 660);
+    return dialog;
+}
+
 // Each form of the screens whose texts run long in some language, each page of a form
 // with pages, as the operator sees it.
 bool SaveForms(CUiContext& context, const QString& screenshots)
@@ -974,6 +1001,8 @@ bool SaveForms(CUiContext& context, const QString& screenshots)
     using Maker = std::unique_ptr<QWidget> (*)(CUiContext&);
     static const std::pair<const char*, Maker> kForms[] = {
         {"deviceconfig", &MakeDeviceConfigForm},
+        {"nvrconfig", &MakeNvrConfigForm},
+        {"decoderconfig", &MakeDecoderConfigForm},
         {"alarmevent", &MakeForm<Ui::CAlarmEventClass>},
         {"devicesetalarm", &MakeDeviceSetalarm},
         {"eventsearch", &MakeForm<Ui::CEventSearchClass>},

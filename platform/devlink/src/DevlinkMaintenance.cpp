@@ -192,6 +192,29 @@ int DLK_CloseUpgradeHandle(std::int32_t upgradeHandle)
     return Succeed();
 }
 
+namespace {
+
+// A mkstemp() template beside file whose last part fits the folder's name limit: the file's
+// own name, cut (at a character's start) so the six random letters and the dot still fit.
+std::string TemporaryNameBeside(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : file.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    constexpr std::size_t kSuffix = 7; // ".XXXXXX"
+    if (name.size() + kSuffix > nameMax) {
+        std::size_t keep = nameMax > kSuffix ? nameMax - kSuffix : 0;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.resize(keep);
+    }
+    return (slash == std::string::npos ? std::string() : folder) + name + ".XXXXXX";
+}
+
+} // namespace
+
 int DLK_GetConfigFile(std::int32_t userId, const char* fileName)
 {
     if (fileName == nullptr || fileName[0] == '\0')
@@ -207,7 +230,7 @@ int DLK_GetConfigFile(std::int32_t userId, const char* fileName)
     // Written whole or not at all: a half file would import as a damaged one. The file holds
     // the device's accounts, so it is its owner's alone; it goes through a name of its own,
     // so no file of the operator's beside the chosen one is opened.
-    std::string temporary = std::string(fileName) + ".XXXXXX";
+    std::string temporary = TemporaryNameBeside(fileName);
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return Fail(DLK_ERR_FILE);

@@ -2,8 +2,6 @@
 
 #include "DecoderConfigForm.h"
 
-#include "ui_DecodeWndConfig.h"
-
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ConfigPages/PageViews.h"
@@ -15,6 +13,7 @@
 #include "ui/Public/ShownRowsNavigation.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/RemoteConfigDialogs/PagesBuiltOnShow.h"
 
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Context/UiContext.h"
@@ -66,9 +65,10 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     setFixedSize(868, 660);
     ShowCloseBtn(true);
     InitialControls();
+    MakePageTable();
     m_pCalls = new CDeviceCallQueue(this);
     m_pCalls->LockInput(this);
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     tagUpkeepView upkeep;
     upkeep.pUpgradePath = ui.m_pcomboBox_Updatefile;
     upkeep.pUpgradeButton = ui.m_ppushButton_Update;
@@ -81,16 +81,9 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     const auto name = [this] { return GetDecoderName(); };
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, context.Business(), name, upkeep,
                                   UpkeepTexts());
-    m_pLogSearch = new CRemoteLogPage({this, m_pCalls, context.Business(), name},
-                                      RemoteLogViewOf(ui), CDecoderLogSearch::Texts());
     connect(ui.m_ppushButton_Update, &QPushButton::clicked, this, &CDecoderConfig::UpgradeDevice);
     connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CDecoderConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CDecoderConfig::ResetDevice);
-    connect(ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDecoderConfig::QueryModeChange);
-    connect(ui.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDecoderConfig::MainTypeChange);
-    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CDecoderConfig::QueryRemoteLog);
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
     // The rows of the pages the decoder does not offer are hidden: keys never reach them.
@@ -104,9 +97,16 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
 
 CDecoderConfig::~CDecoderConfig() = default;
 
-Ui::DecodeWndConfig& CDecoderConfig::Form() const
+CDecoderConfigUi& CDecoderConfig::Form() const
 {
     return m_pForm->Form();
+}
+
+void CDecoderConfig::CreateLogPage()
+{
+    const auto name = [this] { return GetDecoderName(); };
+    m_pLogSearch = new CRemoteLogPage({this, m_pCalls, m_context.Business(), name},
+                                      RemoteLogViewOf(Form()), CDecoderLogSearch::Texts());
 }
 
 std::shared_ptr<CDecoderConfig::Records> CDecoderConfig::ReadOpening(int userId)
@@ -176,34 +176,12 @@ tagRemoteLogTexts CDecoderLogSearch::Texts()
 
 void CDecoderConfig::InitialControls()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     for (QWidget* pField : {static_cast<QWidget*>(ui.m_plineEdit_DeviceType),
                             static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
                             static_cast<QWidget*>(ui.m_plineEdit_AlarmInNumber),
-                            static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber),
-                            static_cast<QWidget*>(ui.m_plineEdit_MAC),
-                            static_cast<QWidget*>(ui.m_plineEdit_AlarmInIP),
-                            static_cast<QWidget*>(ui.m_plineEdit_AlarmOutIP)})
+                            static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber)})
         pField->setEnabled(false);
-    ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
-    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    ui.m_plineEdit_DevicePort->setValidator(new CIntValidator(0, 65535, this));
-    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
-    ui.m_plineEdit_DeviceName->setValidator(new CRegExpValidator(32, this));
-    for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
-        pEdit->setValidator(new CRegExpValidator(15, this));
-    ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, this));
-
-    Fill(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1}, {tr("10M Full-Dup"), 2},
-                                  {tr("100M Half-Dup"), 3}, {tr("100M Full-Dup"), 4},
-                                  {tr("10M/100M/1000M Auto"), 5}, {tr("1000M Full-Dup"), 6}});
-    Fill(ui.m_pcomboBox_AlarmInStatus, {{tr("NO"), 0}, {tr("NC"), 1}});
-    Fill(ui.m_pcomboBox_AlarmOutDelay, {{tr("5s"), 0}, {tr("10s"), 1}, {tr("30s"), 2},
-                                        {tr("1m"), 3}, {tr("2m"), 4}, {tr("5m"), 5},
-                                        {tr("10m"), 6}, {tr("Manual"), 7}});
-    Fill(ui.m_pQueryModecomboBox, {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2},
-                                   {tr("By Type and Time"), 3}});
-    Fill(ui.m_pMinorTypecomboBox, {{tr("All"), 0}});
     QList<QPair<QString, int>> rates;
     const char* const kRates[] = {"50",   "75",   "110",   "150",   "300",
                                   "600",  "1200", "2400",  "4800",  "9600",
@@ -216,6 +194,46 @@ void CDecoderConfig::InitialControls()
     Fill(ui.m_pcomboBox_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
     Fill(ui.m_pcomboBox_FlowControl, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
     Fill(ui.m_pcomboBox_Model, {{tr("Control Panel"), 1}, {tr("Transparent Channel"), 2}});
+    ui.m_pcomboBox_Updatefile->SetPathType(1);
+    ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
+    ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + " (*.*);;" + tr("Upgrade Files")
+                                         + " (*.mav *.dav)");
+    ui.m_pprogressBar_Update->setRange(0, 100);
+    ShowPageHelpText(Page::DECODER_PAGE_STATUS);
+    ShowPageHelpText(Page::DECODER_PAGE_OTHER);
+}
+
+void CDecoderConfig::InitialControlsGeneral()
+{
+    CDecoderConfigUi& ui = Form();
+    ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
+    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    ui.m_plineEdit_DeviceName->setValidator(new CRegExpValidator(32, this));
+}
+
+void CDecoderConfig::InitialControlsNetwork()
+{
+    CDecoderConfigUi& ui = Form();
+    ui.m_plineEdit_MAC->setEnabled(false);
+    ui.m_plineEdit_DevicePort->setValidator(new CIntValidator(0, 65535, this));
+    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
+    for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
+        pEdit->setValidator(new CRegExpValidator(15, this));
+    Fill(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1}, {tr("10M Full-Dup"), 2},
+                                  {tr("100M Half-Dup"), 3}, {tr("100M Full-Dup"), 4},
+                                  {tr("10M/100M/1000M Auto"), 5}, {tr("1000M Full-Dup"), 6}});
+}
+
+void CDecoderConfig::InitialControlsAlarm()
+{
+    CDecoderConfigUi& ui = Form();
+    ui.m_plineEdit_AlarmInIP->setEnabled(false);
+    ui.m_plineEdit_AlarmOutIP->setEnabled(false);
+    ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, this));
+    Fill(ui.m_pcomboBox_AlarmInStatus, {{tr("NO"), 0}, {tr("NC"), 1}});
+    Fill(ui.m_pcomboBox_AlarmOutDelay, {{tr("5s"), 0}, {tr("10s"), 1}, {tr("30s"), 2},
+                                        {tr("1m"), 3}, {tr("2m"), 4}, {tr("5m"), 5},
+                                        {tr("10m"), 6}, {tr("Manual"), 7}});
     for (QComboBox* pSchedule : {static_cast<QComboBox*>(ui.m_pComboboxAlarmInSchedule),
                                  static_cast<QComboBox*>(ui.m_pComboboxAlarmOutSchedule)}) {
         pSchedule->clear();
@@ -224,8 +242,30 @@ void CDecoderConfig::InitialControls()
     }
     ui.m_pComboboxAlarmInSchedule->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
     ui.m_ppushButton_AlarmInActionSet->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
-    ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+}
 
+void CDecoderConfig::InitialControlsUser()
+{
+    CDecoderConfigUi& ui = Form();
+    ui.m_pUserTreeView->SetHeaderLabels(
+        {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    ui.m_pUserTreeView->setColumnWidth(0, 100);
+    m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{ui.m_pUserTreeView},
+                                                 UserPageRules(), this);
+}
+
+void CDecoderConfig::InitialControlsException()
+{
+    CDecoderConfigUi& ui = Form();
+    ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+void CDecoderConfig::InitialControlsLog()
+{
+    CDecoderConfigUi& ui = Form();
+    Fill(ui.m_pQueryModecomboBox, {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2},
+                                   {tr("By Type and Time"), 3}});
+    Fill(ui.m_pMinorTypecomboBox, {{tr("All"), 0}});
     // The log query starts at "All": types and times wait for another mode.
     for (QWidget* pField : {static_cast<QWidget*>(ui.m_pMainTypecomboBox),
                             static_cast<QWidget*>(ui.m_pMinorTypecomboBox),
@@ -242,45 +282,57 @@ void CDecoderConfig::InitialControls()
     const int logWidths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
     for (int i = 0; i < 9; ++i)
         ui.m_pLogTreeView->setColumnWidth(i, logWidths[i]);
-    ui.m_pUserTreeView->SetHeaderLabels(
-        {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
-    ui.m_pUserTreeView->setColumnWidth(0, 100);
-    m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{ui.m_pUserTreeView},
-                                                 UserPageRules(), this);
+}
 
-    ui.m_pcomboBox_Updatefile->SetPathType(1);
-    ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
-    ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + " (*.*);;" + tr("Upgrade Files")
-                                         + " (*.mav *.dav)");
-    ui.m_pprogressBar_Update->setRange(0, 100);
-
+void CDecoderConfig::ShowPageHelpText(Page page)
+{
     // Our own help texts, shown as plain text.
-    const struct {
-        QLabel* pLabel;
-        QString text;
-    } infos[] = {
-        {ui.m_pStatusInfoLabel, tr("Display device information, ")
-                                    + tr("including device type, channel number, etc.")},
-        {ui.m_pGeneralInfoLabel, tr("Configure general parameters of device ")
-                                     + tr("(e.g., device name, device number, etc.).")},
-        {ui.m_pNetworkInfoLabel,
-         tr("Configure network parameters ") + tr("(e.g., IP address, port, etc.).")},
-        {ui.m_pAlarmInfoLabel,
-         tr("Configure alarm input/output parameters ")
-             + tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, "
-                  "etc.).")},
-        {ui.m_pUserInfoLabel, tr("Add, modify and delete the user.") + "\n"
-                                  + tr("Assign operating permission to each user.")},
-        {ui.m_pExceptionInfoLabel,
-         tr("Configure the device exception triggered actions for each exception type.")},
-        {ui.m_pLogInfoLabel, tr("Search and view logs.")},
-        {ui.m_pOtherInfoLabel, tr("Configure other parameters. ")},
-    };
-    for (const auto& info : infos) {
-        info.pLabel->setTextFormat(Qt::PlainText);
-        info.pLabel->setWordWrap(true);
-        info.pLabel->setText(info.text);
+    CDecoderConfigUi& ui = Form();
+    QLabel* pLabel = nullptr;
+    QString text;
+    switch (page) {
+    case Page::DECODER_PAGE_STATUS:
+        pLabel = ui.m_pStatusInfoLabel;
+        text = tr("Display device information, ")
+               + tr("including device type, channel number, etc.");
+        break;
+    case Page::DECODER_PAGE_GENERAL:
+        pLabel = ui.m_pGeneralInfoLabel;
+        text = tr("Configure general parameters of device ")
+               + tr("(e.g., device name, device number, etc.).");
+        break;
+    case Page::DECODER_PAGE_NETWORK:
+        pLabel = ui.m_pNetworkInfoLabel;
+        text = tr("Configure network parameters ") + tr("(e.g., IP address, port, etc.).");
+        break;
+    case Page::DECODER_PAGE_ALARM:
+        pLabel = ui.m_pAlarmInfoLabel;
+        text = tr("Configure alarm input/output parameters ")
+               + tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, "
+                    "etc.).");
+        break;
+    case Page::DECODER_PAGE_USER:
+        pLabel = ui.m_pUserInfoLabel;
+        text = tr("Add, modify and delete the user.") + "\n"
+               + tr("Assign operating permission to each user.");
+        break;
+    case Page::DECODER_PAGE_EXCEPTION:
+        pLabel = ui.m_pExceptionInfoLabel;
+        text = tr("Configure the device exception triggered actions for each exception type.");
+        break;
+    case Page::DECODER_PAGE_LOG:
+        pLabel = ui.m_pLogInfoLabel;
+        text = tr("Search and view logs.");
+        break;
+    case Page::DECODER_PAGE_OTHER:
+        pLabel = ui.m_pOtherInfoLabel;
+        text = tr("Configure other parameters. ");
+        break;
+    default: return;
     }
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true);
+    pLabel->setText(text);
 }
 
 void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
@@ -293,14 +345,39 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     m_pCalls->FollowLogin(CurrentLoginOf(hDecoder, userId));
     // A dialog opened again waits for what an earlier one left with the decoder.
     m_pCalls->ShareDeviceLane(hDecoder.Get());
-    m_pLogSearch->SetDeviceType(m_logic.DeviceType());
-    const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
-    m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
-        return pTypes != nullptr
-               && pTypes->SupportsLogMajorType(static_cast<std::uint16_t>(type), code);
-    });
     ShowDeviceInfo_Status();
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
+    const bool multi = m_logic.IsMultiInterface();
+    ui.m_pListWidget->item(Page::DECODER_PAGE_ALARM)->setHidden(multi);
+    ui.m_pListWidget->item(Page::DECODER_PAGE_OTHER)->setHidden(multi);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_7), static_cast<QWidget*>(ui.label_12),
+                             static_cast<QWidget*>(ui.label_9),
+                             static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
+                             static_cast<QWidget*>(ui.m_plineEdit_AlarmInNumber),
+                             static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber)})
+        pWidget->setHidden(multi);
+    ui.m_pListWidget->item(Page::DECODER_PAGE_LOG)->setHidden(!m_logic.SupportsLogSearch());
+    // A page built later takes its part when it is built.
+    m_pPages->Opened();
+}
+
+void CDecoderConfig::OpenedGeneral()
+{
+    if (m_logic.IsMultiInterface())
+        Form().m_plineEdit_DeviceNumber->setEnabled(false);
+}
+
+void CDecoderConfig::OpenedNetwork()
+{
+    if (m_logic.IsMultiInterface()) {
+        Form().m_pcomboBox_NICType->setEnabled(false);
+        Form().m_pcheckBox_ObtainAuto->hide();
+    }
+}
+
+void CDecoderConfig::OpenedException()
+{
+    CDecoderConfigUi& ui = Form();
     const bool multi = m_logic.IsMultiInterface();
     // Filling the kinds is no switching: the Exception page has not been read yet.
     const QSignalBlocker blockKinds(ui.m_pcomboBox_ExceptionType);
@@ -309,28 +386,25 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     if (!multi)
         ui.m_pcomboBox_ExceptionType->addItem(tr("IP Address Conflict"), 3);
     ui.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
-    ui.m_pListWidget->item(Page::DECODER_PAGE_ALARM)->setHidden(multi);
-    ui.m_pListWidget->item(Page::DECODER_PAGE_OTHER)->setHidden(multi);
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_7), static_cast<QWidget*>(ui.label_12),
-                             static_cast<QWidget*>(ui.label_9),
-                             static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
-                             static_cast<QWidget*>(ui.m_plineEdit_AlarmInNumber),
-                             static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber),
-                             static_cast<QWidget*>(ui.m_pExceptioncheckBox_Alarmout),
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_pExceptioncheckBox_Alarmout),
                              static_cast<QWidget*>(ui.label_139), static_cast<QWidget*>(ui.line_12),
                              static_cast<QWidget*>(ui.m_pAnalogTreeView)})
         pWidget->setHidden(multi);
-    ui.m_pListWidget->item(Page::DECODER_PAGE_LOG)->setHidden(!m_logic.SupportsLogSearch());
-    if (multi) {
-        ui.m_pcomboBox_NICType->setEnabled(false);
-        ui.m_plineEdit_DeviceNumber->setEnabled(false);
-        ui.m_pcheckBox_ObtainAuto->hide();
-    }
+}
+
+void CDecoderConfig::OpenedLog()
+{
+    m_pLogSearch->SetDeviceType(m_logic.DeviceType());
+    const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
+    m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
+        return pTypes != nullptr
+               && pTypes->SupportsLogMajorType(static_cast<std::uint16_t>(type), code);
+    });
 }
 
 void CDecoderConfig::ShowDeviceInfo_Status()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const CDecoderConfigLogic::StatusTexts status = m_logic.Status();
     ui.m_plineEdit_DeviceType->setText(status.deviceType);
     ui.m_plineEdit_ChannelNumber->setText(status.channels);
@@ -345,9 +419,10 @@ void CDecoderConfig::ShowDeviceInfo_Status()
 
 void CDecoderConfig::ClickDeviceConfigSlot(int row)
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     if (row < 0 || row >= CDecoderConfigLogic::DECODER_PAGE_COUNT)
         return;
+    m_pPages->Build(row);
     if (row != ui.m_pStackedWidget->currentIndex())
         ui.m_pStackedWidget->setCurrentIndex(row);
     m_pReadNotice->Follow(m_readFailures, ui.m_pSaveBtn);

@@ -17,20 +17,21 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <memory>
+#include <vector>
 
 class CDecoderConfigForm;
+struct CDecoderConfigUi;
 class CPageReadNotice;
+class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
 class QKeyEvent;
 class QModelIndex;
 class CUiContext;
 
-namespace Ui {
-class DecodeWndConfig;
-}
 namespace Vantic {
 class CDecoder;
 }
@@ -50,13 +51,21 @@ public:
     void ShowDeviceInfo(int userId, const Records& records);
 
     const CDecoderConfigLogic& Logic() const { return m_logic; }
-    Ui::DecodeWndConfig& Form() const;
+    CDecoderConfigUi& Form() const;
+    // Whether a page's controls are built: the pages but Status and Other are built when
+    // first shown.
+    bool IsPageBuilt(CDecoderConfigLogic::Page page) const;
+    // Builds a page's controls now (showing the page builds them too).
+    void BuildPageForm(CDecoderConfigLogic::Page page);
+    // Sets up the controls of a page built when it is first shown into form.
+    static void SetupPage(CDecoderConfigUi& form, CDecoderConfigLogic::Page page);
     // A page read, a save or the reboot it offers is waiting on the decoder.
     bool IsBusy() const { return m_pCalls->IsBusy(); }
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
     // The notice over a page whose read failed.
     CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
+    // The Log page's search: it comes with the page.
     CRemoteLogPage& LogSearch() const { return *m_pLogSearch; }
     QString GetDecoderName() const;
     // The decoder's login now: after it logged in again, the new one; -1 before the opening.
@@ -127,6 +136,28 @@ private:
     Vantic::CHandle<Vantic::CDecoder> Decoder() const;
     void WriteOperationLog(int type, const QString& content);
     void InitialControls();
+    // The pages in one table: their steps and their part of the form's Tab chain.
+    using tagPageEntry = tagPageTableEntry<CDecoderConfig, CDecoderConfigUi>;
+    static const std::vector<tagPageEntry>& PageEntries();
+    void MakePageTable();
+    void ShowPageHelpText(CDecoderConfigLogic::Page page);
+    void InitialControlsGeneral();
+    void InitialControlsNetwork();
+    void InitialControlsAlarm();
+    void InitialControlsUser();
+    void InitialControlsException();
+    void InitialControlsLog();
+    void CreateLogPage();
+    void ConnectNetworkSignals();
+    void ConnectAlarmSignals();
+    void ConnectUserSignals();
+    void ConnectExceptionSignals();
+    void ConnectLogSignals();
+    // What the opening records decide for a page once it is built.
+    void OpenedGeneral();
+    void OpenedNetwork();
+    void OpenedException();
+    void OpenedLog();
     void ShowDeviceInfo_Status();
     // Each page's controls from and into the working records.
     void ShowDeviceInfo_General();
@@ -159,6 +190,7 @@ private:
     bool m_closing = false;
     CDeviceUpkeep* m_pUpkeep = nullptr;     // child: upgrade, reboot, reset
     CRemoteLogPage* m_pLogSearch = nullptr; // child: the Log page's search
+    std::unique_ptr<CPagesBuiltOnShow> m_pPages; // the pages, built with the form or on show
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     QStringList m_readFailures;             // by page: why its read failed, empty if not
 };

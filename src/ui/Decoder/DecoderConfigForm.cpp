@@ -1,11 +1,9 @@
 #include "DecoderConfigForm.h"
 
-#include "ui_DecodeWndConfig.h"
-
 CDecoderConfigForm::CDecoderConfigForm(QWidget* root)
-    : m_pForm(std::make_unique<Ui::DecodeWndConfig>())
+    : m_pForm(std::make_unique<CDecoderConfigUi>())
 {
-    m_pForm->setupUi(root);
+    m_pForm->Ui_DecodeWndConfig::setupUi(root);
 }
 
 CDecoderConfigForm::~CDecoderConfigForm() = default;

@@ -4,7 +4,7 @@
 // until a save.
 #include "DecoderConfig.h"
 
-#include "ui_DecodeWndConfig.h"
+#include "DecoderConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/UiCommon.h"
@@ -42,39 +42,14 @@ constexpr int kScheduleKind = 258;
 
 void CDecoderConfig::ConnectPages()
 {
-    Ui::DecodeWndConfig& ui = Form();
     connect(CloseButton(), &QPushButton::clicked, this, &CDecoderConfig::OnClose);
     SetCloseBtnCloses(false);
-    connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CDecoderConfig::ClickSaveBtn);
-    connect(ui.pNTPBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowNTPSettingsDlg);
-    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowDDNSSettingsDlg);
-    connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowAdvanceSettingsDlg);
-    connect(ui.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
-            &CDecoderConfig::ShowAlarmInActionDlg);
-    connect(ui.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDecoderConfig::OnShowAlarmInSchedule);
-    connect(ui.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDecoderConfig::OnShowAlarmOutSchedule);
-    connect(ui.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
-            &CDecoderConfig::SetAlarmInState);
-    connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CDecoderConfig::AddRemoteUser);
-    connect(ui.m_pUserModifyBtn, &QPushButton::clicked, this, &CDecoderConfig::ModifyRemoteUser);
-    connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDecoderConfig::DeleteRemoteUser);
-    connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this,
-            &CDecoderConfig::OnDoubleClicked);
-    connect(ui.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
-            &CDecoderConfig::SetExceptionAlarmOutState);
-    connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDecoderConfig::GetExceptionType);
-    connect(ui.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDecoderConfig::GetAlarmIn);
-    connect(ui.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDecoderConfig::GetAlarmOut);
+    connect(Form().m_pSaveBtn, &QPushButton::clicked, this, &CDecoderConfig::ClickSaveBtn);
 }
 
 void CDecoderConfig::ShowDeviceInfo_General()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const Logic::GeneralValues values = m_logic.General();
     ui.m_plineEdit_DeviceName->setText(values.name);
     ui.m_plineEdit_DeviceNumber->setText(values.number.value_or(QString()));
@@ -82,7 +57,7 @@ void CDecoderConfig::ShowDeviceInfo_General()
 
 void CDecoderConfig::SetDeviceInfo_General()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     Logic::GeneralValues values;
     values.name = ui.m_plineEdit_DeviceName->text();
     // A locked field keeps the decoder's value.
@@ -93,7 +68,7 @@ void CDecoderConfig::SetDeviceInfo_General()
 
 void CDecoderConfig::ShowDeviceInfo_Network()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const Logic::NetworkValues network = m_logic.Network();
     if (!network.obtainAutoOffered || m_logic.IsMultiInterface())
         ui.m_pcheckBox_ObtainAuto->hide();
@@ -108,7 +83,7 @@ void CDecoderConfig::ShowDeviceInfo_Network()
 
 void CDecoderConfig::SetDeviceInfo_Network()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     Logic::NetworkValues values;
     if (ui.m_pcomboBox_NICType->isEnabled())
         values.nicType = CurrentChoice(ui.m_pcomboBox_NICType);
@@ -123,7 +98,7 @@ void CDecoderConfig::SetDeviceInfo_Network()
 
 void CDecoderConfig::ShowDeviceInfo_Other()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const Logic::SerialValues serial = m_logic.Serial();
     SelectChoice(ui.m_pcomboBox_bps, serial.baudRate);
     SelectChoice(ui.m_pcomboBox_Databits, serial.dataBits);
@@ -135,7 +110,7 @@ void CDecoderConfig::ShowDeviceInfo_Other()
 
 void CDecoderConfig::SetDeviceInfo_Other()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     Logic::SerialValues values;
     values.baudRate = CurrentChoice(ui.m_pcomboBox_bps);
     values.dataBits = CurrentChoice(ui.m_pcomboBox_Databits);
@@ -150,7 +125,7 @@ void CDecoderConfig::SetDeviceInfo_Other()
 
 void CDecoderConfig::ShowDeviceInfo_Alarm()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     {
         // Filling the lists is no switching of entries.
         const QSignalBlocker blockIn(ui.m_pcomboBox_AlarmIn);
@@ -177,7 +152,7 @@ void CDecoderConfig::ShowAlarmInAction(int block)
 {
     if (block < 0)
         return;
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const CDecoderConfigLogic::AlarmInValues values = m_logic.AlarmIn(block);
     ui.m_plineEdit_AlarmInIP->setText(values.source);
     ui.m_plineEdit_AlarmInName->setText(values.name);
@@ -191,7 +166,7 @@ void CDecoderConfig::ShowAlarmOutAction(int block)
 {
     if (block < 0)
         return;
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const CDecoderConfigLogic::AlarmOutValues values = m_logic.AlarmOut(block);
     ui.m_plineEdit_AlarmOutIP->setText(values.source);
     SelectChoice(ui.m_pcomboBox_AlarmOutDelay, values.delay);
@@ -200,7 +175,7 @@ void CDecoderConfig::ShowAlarmOutAction(int block)
 
 void CDecoderConfig::SetDeviceInfo_AlarmIn()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     Logic::AlarmInValues values;
     values.name = ui.m_plineEdit_AlarmInName->text();
     values.type = CurrentChoice(ui.m_pcomboBox_AlarmInStatus);
@@ -239,7 +214,7 @@ void CDecoderConfig::GetAlarmOut(int row)
 
 void CDecoderConfig::SetAlarmInState()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const bool on = ui.m_pcheckBox_AlarmInEnable->isChecked();
     ui.m_pComboboxAlarmInSchedule->setEnabled(on);
     ui.m_ppushButton_AlarmInActionSet->setEnabled(on);
@@ -323,7 +298,7 @@ void CDecoderConfig::ShowAlarmInActionDlg()
 
 void CDecoderConfig::ShowDeviceInfo_Exception()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     CTableView* pOutputs = ui.m_pAnalogTreeView;
     pOutputs->ClearAll();
     for (const CDecoderConfigLogic::OutputRow& output : m_logic.ExceptionOutputs()) {
@@ -346,7 +321,7 @@ void CDecoderConfig::ShowDeviceInfo_Exception()
 
 void CDecoderConfig::ShowExceptionAction(int kind)
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const CDecoderConfigLogic::ExceptionValues values = m_logic.Exception(kind);
     ui.m_pExceptioncheckBox_Upcenter->setEnabled(kind != 2 && kind != 3);
     ui.m_pExceptioncheckBox_Audio->setChecked(values.audio);
@@ -364,7 +339,7 @@ void CDecoderConfig::ShowExceptionAction(int kind)
 
 void CDecoderConfig::SetDeviceInfo_Exception()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     Logic::ExceptionValues values;
     values.audio = ui.m_pExceptioncheckBox_Audio->isChecked();
     values.upload = ui.m_pExceptioncheckBox_Upcenter->isChecked();
@@ -400,7 +375,7 @@ void CDecoderConfig::SetExceptionAlarmOutState()
 
 void CDecoderConfig::ShowDeviceInfo_User()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     // A table never read is never written: it offers nothing to edit.
     if (!m_logic.UsersEditable()) {
         for (QWidget* pButton : {static_cast<QWidget*>(ui.m_pUserAddBtn),

@@ -3,7 +3,7 @@
 // summary offers the reboot a change needs. Closing offers to save what changed.
 #include "DecoderConfig.h"
 
-#include "ui_DecodeWndConfig.h"
+#include "DecoderConfigForm.h"
 
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -110,15 +110,19 @@ void CDecoderConfig::SetDeviceInfo()
 
 bool CDecoderConfig::CheckValueValid()
 {
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
+    // A page never shown was never built nor read: it has no fields to check.
+    const auto text = [](const QLineEdit* pField) {
+        return pField != nullptr ? pField->text() : QString();
+    };
     Logic::CheckInput input;
-    input.deviceName = ui.m_plineEdit_DeviceName->text();
-    input.deviceNumber = ui.m_plineEdit_DeviceNumber->text();
-    input.address = ui.m_plineEdit_IPAddress->text();
-    input.port = ui.m_plineEdit_DevicePort->text();
-    input.mask = ui.m_plineEdit_Mask->text();
-    input.gateway = ui.m_plineEdit_Gateway->text();
-    input.alarmInName = ui.m_plineEdit_AlarmInName->text();
+    input.deviceName = text(ui.m_plineEdit_DeviceName);
+    input.deviceNumber = text(ui.m_plineEdit_DeviceNumber);
+    input.address = text(ui.m_plineEdit_IPAddress);
+    input.port = text(ui.m_plineEdit_DevicePort);
+    input.mask = text(ui.m_plineEdit_Mask);
+    input.gateway = text(ui.m_plineEdit_Gateway);
+    input.alarmInName = text(ui.m_plineEdit_AlarmInName);
     const Logic::Refusal refusal = m_logic.Check(input);
     if (refusal.Ok())
         return true;

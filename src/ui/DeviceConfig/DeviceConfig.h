@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
@@ -35,6 +36,8 @@ class CRemoteUserPage;
 struct tagRemoteUserRules;
 class CPageReadNotice;
 class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class CPicturePlayWnd;
 class CRemotePlayWnd;
 class ChaseDialog;
@@ -361,7 +364,16 @@ private:
     void ConnectFilesSignals();
     void ConnectLogSignals();
     // The pages in one table: their steps and their part of the form's Tab chain.
+    using tagPageEntry = tagPageTableEntry<CDeviceConfig, CDeviceConfigForm>;
+    static const std::vector<tagPageEntry>& PageEntries();
     void MakePageTable();
+    // What the opening records decide for a page once it is built.
+    void OpenedGeneral();
+    void OpenedChannels();
+    void OpenedNetwork();
+    void OpenedAlarm();
+    void OpenedHdd();
+    void OpenedException();
     // What the opening records decide for the page list, the bottom bar and the pages.
     void PrepareOpenedPages();
     bool FirstVisit(Vantic::DeviceConfigPage page);

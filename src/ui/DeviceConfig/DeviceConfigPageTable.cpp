@@ -36,93 +36,39 @@ QString FirstLineHelpText(const QString& line)
 }
 
 using Fields = std::vector<QWidget*>;
-using PageStep = void (*)(CDeviceConfig&);
-
-// One page: built with the form or on first show, its steps (none where null) and its
-// fields in the form's Tab chain (none: the page is not in the chain).
-struct tagPageRow
-{
-    DeviceConfigPage page;
-    bool builtOnShow;
-    PageStep controls;
-    PageStep connections;
-    PageStep opened;
-    Fields (*fields)(CDeviceConfigForm&);
-};
 
 } // namespace
 
-void CDeviceConfig::MakePageTable()
+const std::vector<CDeviceConfig::tagPageEntry>& CDeviceConfig::PageEntries()
 {
-    static const tagPageRow rows[] = {
-        {DEVICE_PAGE_STATUS, false, nullptr, nullptr, nullptr,
-         [](CDeviceConfigForm& f) -> Fields {
+    using F = CDeviceConfigForm;
+    using D = CDeviceConfig;
+    static const std::vector<tagPageEntry> entries = {
+        {DEVICE_PAGE_STATUS, nullptr, nullptr, nullptr, nullptr,
+         [](F& f) -> Fields {
              return {f.m_plineEdit_DeviceType,    f.m_plineEdit_ChannelNumber,
                      f.m_plineEdit_HDDNumber,     f.m_plineEdit_AlarmInNumber,
                      f.m_plineEdit_AlarmOutNumber, f.m_plineEdit_SerialNumber};
          }},
-        {DEVICE_PAGE_GENERAL, true, [](CDeviceConfig& d) { d.InitialControlsGeneral(); }, nullptr,
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const tagDeviceConfigData& data = *d.m_pData;
-             const std::uint16_t type = data.TypeCode();
-             if (type == 200) {
-                 for (QWidget* widget : Fields{f.label_3, f.m_pcomboBox_RecordReplace, f.label_4,
-                                               f.m_pcomboBox_MainScale, f.label_6,
-                                               f.m_pcomboBox_SubScale})
-                     widget->hide();
-                 f.m_plineEdit_DeviceNumber->setEnabled(false);
-             }
-             if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
-                 f.label_4->hide();
-                 f.m_pcomboBox_MainScale->hide();
-                 f.label_6->hide();
-                 f.m_pcomboBox_SubScale->hide();
-             }
-             if (type == 2301) {
-                 f.label_2->hide();
-                 f.m_plineEdit_DeviceNumber->hide();
-                 f.m_pGeneralInfoLabel->setText(
-                     FirstLineHelpText(tr("Configure general parameters of device ")));
-             }
-         },
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_GENERAL, [](F& f) { f.Ui_DeviceConfigGeneralPage::setupUi(f.page_General); },
+         [](D& d) { d.InitialControlsGeneral(); }, nullptr, [](D& d) { d.OpenedGeneral(); },
+         [](F& f) -> Fields {
              return {f.m_plineEdit_DeviceName, f.m_plineEdit_DeviceNumber,
                      f.m_pcomboBox_RecordReplace, f.m_pcomboBox_MainScale,
                      f.m_pcomboBox_SubScale};
          }},
-        {DEVICE_PAGE_CHANNELS, true, [](CDeviceConfig& d) { d.InitialControlsChannels(); },
-         [](CDeviceConfig& d) { d.ConnectChannelsSignals(); },
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const tagDeviceConfigData& data = *d.m_pData;
-             const std::uint16_t type = data.TypeCode();
-             const CDeviceTypeAbility& types = data.Types();
-             f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
-             f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
-             f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
-             if (type == 2301)
-                 f.m_pChannelInfoLabel->setText(
-                     FirstLineHelpText(tr("Configure channel parameters of a device ")));
-         },
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_CHANNELS,
+         [](F& f) { f.Ui_DeviceConfigChannelsPage::setupUi(f.page_Channels); },
+         [](D& d) { d.InitialControlsChannels(); }, [](D& d) { d.ConnectChannelsSignals(); },
+         [](D& d) { d.OpenedChannels(); },
+         [](F& f) -> Fields {
              return {f.m_pAnalogView,     f.m_pAnalogChannelBtn,  f.m_pDigitalView,
                      f.m_pDigitalAddBtn, f.m_pDigitalModifyBtn, f.m_pDigitalRemBtn};
          }},
-        {DEVICE_PAGE_NETWORK, true, [](CDeviceConfig& d) { d.InitialControlsNetwork(); },
-         [](CDeviceConfig& d) { d.ConnectNetworkSignals(); },
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const std::uint16_t type = d.m_pData->TypeCode();
-             if (type == 200) {
-                 for (QWidget* widget : Fields{f.m_pMulticastLabel, f.m_plineEdit_Multicast,
-                                               f.m_pMtuLabel, f.m_plineEdit_MTU, f.label_15,
-                                               f.pPPOEBtn})
-                     widget->hide();
-                 f.m_pcomboBox_NICType->setEnabled(false);
-             }
-         },
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_NETWORK, [](F& f) { f.Ui_DeviceConfigNetworkPage::setupUi(f.page_Network); },
+         [](D& d) { d.InitialControlsNetwork(); }, [](D& d) { d.ConnectNetworkSignals(); },
+         [](D& d) { d.OpenedNetwork(); },
+         [](F& f) -> Fields {
              return {f.tabWidget,              f.m_pNetWorkModeComboBox, f.m_pcomboBox_NICType,
                      f.m_pcomboBox_NICType_6,  f.m_plineEdit_IPAddress,  f.m_plineEdit_IPAddress_6,
                      f.m_pcheckBox_ObtainAuto, f.m_pcheckBox_ObtainAuto_6, f.m_plineEdit_Mask,
@@ -133,26 +79,10 @@ void CDeviceConfig::MakePageTable()
                      f.pNTPBtn,                f.pEmailBtn,              f.pPPOEBtn,
                      f.pDDNSBtn};
          }},
-        {DEVICE_PAGE_ALARM, true, [](CDeviceConfig& d) { d.InitialControlsAlarm(); },
-         [](CDeviceConfig& d) { d.ConnectAlarmSignals(); },
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const tagDeviceConfigData& data = *d.m_pData;
-             const std::uint16_t type = data.TypeCode();
-             if (type == 200) {
-                 f.label_136->hide();
-                 f.m_pcomboBox_AlarmInStatus->hide();
-             }
-             if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
-                 if (pAlarm->PIRAlarm.present)
-                     f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
-                 if (pAlarm->wirelessAlarm.present)
-                     f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
-                 if (pAlarm->CallHelpAlarm.present)
-                     f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
-             }
-         },
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_ALARM, [](F& f) { f.Ui_DeviceConfigAlarmPage::setupUi(f.page_Alarm); },
+         [](D& d) { d.InitialControlsAlarm(); }, [](D& d) { d.ConnectAlarmSignals(); },
+         [](D& d) { d.OpenedAlarm(); },
+         [](F& f) -> Fields {
              return {f.m_pcomboBox_AlarmIn,        f.m_plineEdit_AlarmInIP,
                      f.m_plineEdit_AlarmInName,    f.m_pcomboBox_AlarmInStatus,
                      f.m_pcheckBox_AlarmInEnable,  f.m_pComboboxAlarmInSchedule,
@@ -160,55 +90,33 @@ void CDeviceConfig::MakePageTable()
                      f.m_plineEdit_AlarmOutIP,     f.m_pcomboBox_AlarmOutDelay,
                      f.m_pComboboxAlarmOutSchedule};
          }},
-        {DEVICE_PAGE_USER, false, nullptr, nullptr, nullptr,
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_USER, nullptr, nullptr, nullptr, nullptr,
+         [](F& f) -> Fields {
              return {f.m_pUserAddBtn, f.m_pUserModifyBtn, f.m_pUserRemoveBtn, f.m_pUserTreeView};
          }},
-        {DEVICE_PAGE_HDD, true,
-         [](CDeviceConfig& d) {
+        {DEVICE_PAGE_HDD, [](F& f) { f.Ui_DeviceConfigHddPage::setupUi(f.page_HDD); },
+         [](D& d) {
              d.CreateFormatRun();
              d.InitialControlsHDD();
          },
-         [](CDeviceConfig& d) { d.ConnectHddSignals(); },
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const tagDeviceConfigData& data = *d.m_pData;
-             const std::uint16_t type = data.TypeCode();
-             if (type == 200) {
-                 f.m_pNFSBtn->hide();
-                 f.m_pHDDGroupBtn->hide();
-                 f.m_pHDDModBtn->hide();
-             } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
-                        && data.basic.software.NasNumber == 0
-                        && data.basic.software.iSCSINum == 0) {
-                 f.m_pNFSBtn->hide();
-             }
-         },
-         [](CDeviceConfigForm& f) -> Fields { return {f.m_pNFSBtn, f.m_pHDDTreeView}; }},
-        {DEVICE_PAGE_EXCEPTION, true, [](CDeviceConfig& d) { d.InitialControlsException(); },
-         [](CDeviceConfig& d) { d.ConnectExceptionSignals(); },
-         [](CDeviceConfig& d) {
-             CDeviceConfigForm& f = d.m_form;
-             const std::uint16_t type = d.m_pData->TypeCode();
-             if (type == 200) {
-                 f.m_pcomboBox_ExceptionType->clear();
-                 f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
-                 f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
-                 f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
-             }
-         },
-         [](CDeviceConfigForm& f) -> Fields {
+         [](D& d) { d.ConnectHddSignals(); }, [](D& d) { d.OpenedHdd(); },
+         [](F& f) -> Fields { return {f.m_pNFSBtn, f.m_pHDDTreeView}; }},
+        {DEVICE_PAGE_EXCEPTION,
+         [](F& f) { f.Ui_DeviceConfigExceptionPage::setupUi(f.page_Exception); },
+         [](D& d) { d.InitialControlsException(); }, [](D& d) { d.ConnectExceptionSignals(); },
+         [](D& d) { d.OpenedException(); },
+         [](F& f) -> Fields {
              return {f.m_pcomboBox_ExceptionType,     f.m_pExceptioncheckBox_Audio,
                      f.m_pExceptioncheckBox_Alarmout, f.m_pExceptioncheckBox_Upcenter,
                      f.m_pExceptioncheckBox_Email,    f.m_pAnalogTreeView};
          }},
-        {DEVICE_PAGE_FILES, true,
-         [](CDeviceConfig& d) {
+        {DEVICE_PAGE_FILES, [](F& f) { f.Ui_DeviceConfigFilesPage::setupUi(f.page_Files); },
+         [](D& d) {
              d.CreateFilePage();
              d.InitialControlsFiles();
          },
-         [](CDeviceConfig& d) { d.ConnectFilesSignals(); }, nullptr,
-         [](CDeviceConfigForm& f) -> Fields {
+         [](D& d) { d.ConnectFilesSignals(); }, nullptr,
+         [](F& f) -> Fields {
              return {f.m_pRecordFileRadio,      f.m_pSnapshotFileRadio,
                      f.m_pcomboBoxChannel,      f.m_pcomboBoxAttribute,
                      f.m_pFileStartDateTimeEdit, f.m_pFileStopDateTimeEdit,
@@ -218,31 +126,32 @@ void CDeviceConfig::MakePageTable()
                      f.m_pSnapshotSearchBtn,    f.m_pSnapshotFileList,
                      f.m_pFileBackupBtn};
          }},
-        {DEVICE_PAGE_LOG, true,
-         [](CDeviceConfig& d) {
+        {DEVICE_PAGE_LOG, [](F& f) { f.Ui_DeviceConfigLogPage::setupUi(f.page_Log); },
+         [](D& d) {
              d.CreateLogPage();
              d.InitialControlsLog();
          },
-         [](CDeviceConfig& d) { d.ConnectLogSignals(); },
-         [](CDeviceConfig& d) { d.FillLogMajorTypes(); },
-         [](CDeviceConfigForm& f) -> Fields {
+         [](D& d) { d.ConnectLogSignals(); }, [](D& d) { d.FillLogMajorTypes(); },
+         [](F& f) -> Fields {
              return {f.m_pQueryModecomboBox,    f.m_pMainTypecomboBox,    f.m_pMinorTypecomboBox,
                      f.m_pLogStartDateTimeEdit, f.m_pLogStopDateTimeEdit, f.m_pLogSearchBtn,
                      f.m_pLogTreeView};
          }},
-        {DEVICE_PAGE_HOLIDAY, false, nullptr, nullptr, nullptr,
-         [](CDeviceConfigForm& f) -> Fields { return {f.m_pHolidayTreeView}; }},
-        {DEVICE_PAGE_OTHER, false, nullptr, nullptr, nullptr, nullptr},
-        {DEVICE_PAGE_ZERO_CHANNEL, true, [](CDeviceConfig& d) { d.InitialControlsZeroChannel(); },
-         [](CDeviceConfig& d) { d.ConnectZeroChannelSignals(); }, nullptr,
-         [](CDeviceConfigForm& f) -> Fields {
+        {DEVICE_PAGE_HOLIDAY, nullptr, nullptr, nullptr, nullptr,
+         [](F& f) -> Fields { return {f.m_pHolidayTreeView}; }},
+        {DEVICE_PAGE_OTHER, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {DEVICE_PAGE_ZERO_CHANNEL,
+         [](F& f) { f.Ui_DeviceConfigZeroChannelPage::setupUi(f.page_ZeroChannel); },
+         [](D& d) { d.InitialControlsZeroChannel(); }, [](D& d) { d.ConnectZeroChannelSignals(); },
+         nullptr,
+         [](F& f) -> Fields {
              return {f.m_pcomboBox_zero_coding, f.m_pcomboBox_zero_bitrate,
                      f.m_pcomboBox_zero_rate,   f.m_pcomboBox_zero_mode,
                      f.m_pcomboBox_zero_dwelltime, f.m_ppushButton_zero_settings};
          }},
-        {DEVICE_PAGE_RESOURCE, false, nullptr, nullptr, nullptr, nullptr},
-        {DEVICE_PAGE_ATM, true,
-         [](CDeviceConfig& d) {
+        {DEVICE_PAGE_RESOURCE, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {DEVICE_PAGE_ATM, [](F& f) { f.Ui_DeviceConfigAtmPage::setupUi(f.page_ATM); },
+         [](D& d) {
              d.InitialControlsATM();
              // The analysis dialogs open only on a record read from the device.
              CDeviceConfigForm& f = d.m_form;
@@ -250,68 +159,115 @@ void CDeviceConfig::MakePageTable()
                                            f.m_pButton_Channel_Set})
                  button->setEnabled(false);
          },
-         [](CDeviceConfig& d) { d.ConnectAtmSignals(); }, nullptr, nullptr},
+         [](D& d) { d.ConnectAtmSignals(); }, nullptr, nullptr},
     };
+    return entries;
+}
+
+void CDeviceConfig::MakePageTable()
+{
     CDeviceConfigForm& f = m_form;
     m_pPages = std::make_unique<CPagesBuiltOnShow>(
         Fields{f.m_pListWidget}, Fields{f.m_pRebootBtn, f.m_pDefaultBtn, f.m_pSaveBtn});
-    for (const tagPageRow& row : rows) {
-        CPagesBuiltOnShow::tagPage page;
-        page.id = row.page;
-        page.builtWithScreen = !row.builtOnShow;
-        page.gateComboStyleChange = true;
-        if (row.builtOnShow) {
-            page.form = [this, id = row.page] { SetupPage(m_form, id); };
-            page.helpText = [this, id = row.page] { ShowPageHelpText(id); };
-        }
-        if (row.controls != nullptr)
-            page.controls = [this, step = row.controls] { step(*this); };
-        if (row.connections != nullptr)
-            page.connections = [this, step = row.connections] { step(*this); };
-        if (row.opened != nullptr)
-            page.opened = [this, step = row.opened] { step(*this); };
-        if (row.fields != nullptr)
-            page.fields = [this, chain = row.fields] { return chain(m_form); };
-        m_pPages->Add(std::move(page));
-    }
-    m_pPages->LinkChain();
+    AddPageTable(*m_pPages, PageEntries(), *this, m_form,
+                 [this](int id) { ShowPageHelpText(DeviceConfigPage(id)); });
 }
 
 void CDeviceConfig::SetupPage(CDeviceConfigForm& form, DeviceConfigPage page)
 {
-    switch (page) {
-    case DEVICE_PAGE_GENERAL:
-        form.Ui_DeviceConfigGeneralPage::setupUi(form.page_General);
-        break;
-    case DEVICE_PAGE_CHANNELS:
-        form.Ui_DeviceConfigChannelsPage::setupUi(form.page_Channels);
-        break;
-    case DEVICE_PAGE_NETWORK:
-        form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
-        break;
-    case DEVICE_PAGE_ALARM:
-        form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
-        break;
-    case DEVICE_PAGE_HDD:
-        form.Ui_DeviceConfigHddPage::setupUi(form.page_HDD);
-        break;
-    case DEVICE_PAGE_EXCEPTION:
-        form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
-        break;
-    case DEVICE_PAGE_FILES:
-        form.Ui_DeviceConfigFilesPage::setupUi(form.page_Files);
-        break;
-    case DEVICE_PAGE_LOG:
-        form.Ui_DeviceConfigLogPage::setupUi(form.page_Log);
-        break;
-    case DEVICE_PAGE_ZERO_CHANNEL:
-        form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
-        break;
-    case DEVICE_PAGE_ATM:
-        form.Ui_DeviceConfigAtmPage::setupUi(form.page_ATM);
-        break;
-    default:
-        break;
+    SetupPageForm(PageEntries(), form, page);
+}
+
+void CDeviceConfig::OpenedGeneral()
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    const std::uint16_t type = data.TypeCode();
+    if (type == 200) {
+        for (QWidget* widget : Fields{f.label_3, f.m_pcomboBox_RecordReplace, f.label_4,
+                                      f.m_pcomboBox_MainScale, f.label_6, f.m_pcomboBox_SubScale})
+            widget->hide();
+        f.m_plineEdit_DeviceNumber->setEnabled(false);
+    }
+    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+        f.label_4->hide();
+        f.m_pcomboBox_MainScale->hide();
+        f.label_6->hide();
+        f.m_pcomboBox_SubScale->hide();
+    }
+    if (type == 2301) {
+        f.label_2->hide();
+        f.m_plineEdit_DeviceNumber->hide();
+        f.m_pGeneralInfoLabel->setText(
+            FirstLineHelpText(tr("Configure general parameters of device ")));
+    }
+}
+
+void CDeviceConfig::OpenedChannels()
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    const std::uint16_t type = data.TypeCode();
+    const CDeviceTypeAbility& types = data.Types();
+    f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
+    f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
+    f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
+    if (type == 2301)
+        f.m_pChannelInfoLabel->setText(
+            FirstLineHelpText(tr("Configure channel parameters of a device ")));
+}
+
+void CDeviceConfig::OpenedNetwork()
+{
+    CDeviceConfigForm& f = m_form;
+    if (m_pData->TypeCode() == 200) {
+        for (QWidget* widget : Fields{f.m_pMulticastLabel, f.m_plineEdit_Multicast, f.m_pMtuLabel,
+                                      f.m_plineEdit_MTU, f.label_15, f.pPPOEBtn})
+            widget->hide();
+        f.m_pcomboBox_NICType->setEnabled(false);
+    }
+}
+
+void CDeviceConfig::OpenedAlarm()
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    if (data.TypeCode() == 200) {
+        f.label_136->hide();
+        f.m_pcomboBox_AlarmInStatus->hide();
+    }
+    if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
+        if (pAlarm->PIRAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
+        if (pAlarm->wirelessAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
+        if (pAlarm->CallHelpAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+    }
+}
+
+void CDeviceConfig::OpenedHdd()
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    if (data.TypeCode() == 200) {
+        f.m_pNFSBtn->hide();
+        f.m_pHDDGroupBtn->hide();
+        f.m_pHDDModBtn->hide();
+    } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
+               && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
+        f.m_pNFSBtn->hide();
+    }
+}
+
+void CDeviceConfig::OpenedException()
+{
+    CDeviceConfigForm& f = m_form;
+    if (m_pData->TypeCode() == 200) {
+        f.m_pcomboBox_ExceptionType->clear();
+        f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
+        f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+        f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
     }
 }
 

@@ -25,6 +25,16 @@
 #include <QFile>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
@@ -159,6 +169,80 @@ bool MayUseConfigFiles(CUserMgr* pUsers)
     return pUsers == nullptr || pUsers->HasPermission(kPermissionConfigFile, -1);
 }
 
+// Whether what is at file may be replaced by an export: nothing, or a file the account may
+// write in a folder it may write (the export replaces it by a rename). A file or folder
+// marked read-only for everybody counts as one not to replace, whoever runs the client.
+bool MayReplace(const std::string& file)
+{
+    const auto writable = [](const std::string& local) {
+        struct stat info {};
+        return ::stat(local.c_str(), &info) == 0 && (info.st_mode & 0222) != 0
+               && ::access(local.c_str(), W_OK) == 0;
+    };
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0)
+        return errno == ENOENT;
+    struct stat target {};
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    return ::stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode) && writable(file)
+           && writable(folder.empty() ? std::string(".") : folder);
+}
+
+// An export goes into a file of its own beside the chosen one and takes the chosen name only
+// when its call is delivered: one cancelled while the device still answers never lands.
+struct tagExportStage
+{
+    std::mutex lock;
+    std::string staging; // the library's file while the call runs
+    bool written = false;
+    bool dropped = false;
+
+    // Worker.
+    void Write(int login, const std::string& target)
+    {
+        std::string name = StagingTemplate(target);
+        const int descriptor = ::mkstemp(name.data());
+        if (descriptor < 0)
+            return;
+        ::close(descriptor);
+        const bool ok = CDeviceMaintenanceAccess::ExportConfigFile(login, name);
+        std::lock_guard<std::mutex> guard(lock);
+        if (!ok || dropped) {
+            std::remove(name.c_str());
+            return;
+        }
+        staging = name;
+        written = true;
+    }
+    // GUI thread, the call delivered: true once the chosen name holds the export.
+    bool Finish(const std::string& target)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!written)
+            return false;
+        written = false;
+        if (std::rename(staging.c_str(), target.c_str()) == 0)
+            return true;
+        std::remove(staging.c_str());
+        return false;
+    }
+    // GUI thread, the call ended undelivered.
+    void Drop()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        dropped = true;
+        if (written)
+            std::remove(staging.c_str());
+        written = false;
+    }
+
+    // A short name of its own in the chosen file's folder, whatever that file's length.
+    static std::string StagingTemplate(const std::string& target)
+    {
+        return target.substr(0, target.rfind('/') + 1) + ".vantic-export-XXXXXX";
+    }
+};
+
 } // namespace
 
 void CDeviceConfig::ImportRemoteCfgFile()
@@ -229,23 +313,24 @@ void CDeviceConfig::ExportRemoteCfgFile()
                              + tr("The file path is too long."));
         return;
     }
-    if (QFile::exists(path) && !QFile::remove(path)) {
+    // The file found there is replaced only once the new one is whole: an export that fails,
+    // or is cancelled, leaves it as it was.
+    if (!MayReplace(file)) {
         ShowEventInformation(tr("Remove Remote config file failed!"));
         return;
     }
-    auto pOk = std::make_shared<bool>(false);
+    auto pStage = std::make_shared<tagExportStage>();
     m_pCalls
-        ->Call([file, pOk](const CDeviceCallToken& call) {
-            *pOk = CDeviceMaintenanceAccess::ExportConfigFile(call.Login(), file);
-        })
+        ->Call([file, pStage](const CDeviceCallToken& call) { pStage->Write(call.Login(), file); })
         .Busy(tr("Please wait..."))
-        .OnResult([this, pOk] {
-            if (*pOk)
+        .OnResult([this, pStage, file] {
+            if (pStage->Finish(file))
                 ShowInformation(tr("Export Remote config file successful!"));
             else
                 ShowEventInformation(tr("Export Remote config file failed!"));
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this, pStage](DeviceCallEnd) {
+            pStage->Drop();
             ShowEventInformation(tr("Export Remote config file failed!"));
         })
         .Start();

@@ -1,11 +1,12 @@
 // The dialog's spine: construction, opening, page navigation, the NVR calls behind the busy
 // view, saving and its report, the value check, closing, reboot and factory reset.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/RemoteConfigDialogs/PagesBuiltOnShow.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -57,7 +58,7 @@ void OpenNvrConfigDialog(CUiContext& context, int nvrLsh, QWidget* parent)
 
 CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
-    , m_pForm(std::make_unique<Ui_NVRWndConfig>())
+    , m_pForm(std::make_unique<CNvrConfigForm>())
     , m_form(*m_pForm)
     , m_context(context)
     , m_pNVRMgr(context.Module<CNVRMgr>())
@@ -65,7 +66,8 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     , m_pData(std::make_unique<tagNvrConfigData>())
     , m_logic(*m_pData)
 {
-    m_form.setupUi(GetContentFrame());
+    CPagesBuiltOnShow::HoldingComboStyleChanges(
+        [this] { m_form.Ui_NVRWndConfig::setupUi(GetContentFrame()); });
     setFixedSize(868, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
@@ -80,7 +82,9 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     m_pCalls->ShareDeviceLane(hNVR.Get());
     m_pCalls->LockInput(this);
     BuildPages();
-    InitialControls();
+    ShowPageHelpText(NVR_PAGE_STATUS);
+    InitialControlsStatus();
+    MakePageTable();
     InitialMembers();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CNVRConfig::ReadPageAgain);
@@ -180,7 +184,8 @@ void CNVRConfig::TakeOpening(const tagNvrConfigData& data)
 {
     *m_pData = data;
     ShowDeviceInfo_Status();
-    FillLogMajorTypes();
+    // A page built later takes its part when it is built.
+    m_pPages->Opened();
 }
 
 void CNVRConfig::InitialMembers()
@@ -193,41 +198,13 @@ void CNVRConfig::InitialMembers()
 
 void CNVRConfig::ConnectSignals()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     connect(CloseButton(), &QPushButton::clicked, this, &CNVRConfig::OnClose);
     connect(f.m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
     connect(f.m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
     connect(f.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
     connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
             &CNVRConfig::ClickDeviceConfigSlot);
-    connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
-    connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
-    connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
-    connect(f.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
-    connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CNVRConfig::OnSelectionChanged);
-    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
-    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
-    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CNVRConfig::SlotDigitalSelectionChanged);
-    connect(f.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
-            &CNVRConfig::GetExceptionType);
-    connect(f.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this,
-            &CNVRConfig::GetChannelSchedule);
-    connect(f.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CNVRConfig::OnShowRecordTempNVR);
-    connect(f.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
-    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
-    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
-    connect(f.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this,
-            &CNVRConfig::QueryModeChange);
-    connect(f.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this,
-            &CNVRConfig::MainTypeChange);
-    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
-    connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
-    connect(f.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
-    connect(f.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
-    connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
 }
 
 // ---- the NVR and the messages ----
@@ -276,6 +253,7 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
 {
     if (row < 0 || row >= NVR_PAGE_COUNT)
         return;
+    m_pPages->Build(row);
     if (m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
     m_pReadNotice->Follow(m_readFailures, m_form.m_pSaveBtn);
@@ -577,15 +555,19 @@ void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)
 
 bool CNVRConfig::CheckValueValid()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     tagNvrValueTexts texts;
+    // A page not read was never built: it has no fields to check.
     texts.generalRead = IsPageRead(NVR_PAGE_GENERAL);
-    texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+    if (texts.generalRead)
+        texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
     texts.networkRead = IsPageRead(NVR_PAGE_NETWORK);
-    texts.address = f.m_plineEdit_IPAddress->text();
-    texts.port = f.m_plineEdit_DevicePort->text();
-    texts.mask = f.m_plineEdit_Mask->text();
-    texts.gateway = f.m_plineEdit_Gateway->text();
+    if (texts.networkRead) {
+        texts.address = f.m_plineEdit_IPAddress->text();
+        texts.port = f.m_plineEdit_DevicePort->text();
+        texts.mask = f.m_plineEdit_Mask->text();
+        texts.gateway = f.m_plineEdit_Gateway->text();
+    }
     const tagNvrCheck check = CNvrConfigLogic::CheckValues(texts);
     switch (check.field) {
     case NvrField::None: return true;
@@ -645,10 +627,7 @@ void CNVRConfig::OnClose()
 
 void CNVRConfig::BuildPages()
 {
-    Ui_NVRWndConfig& f = m_form;
     const auto name = [this] { return GetNVRName(); };
-    const tagSearchPageHost host{this, m_pCalls, m_pMessages, name};
-
     tagUpkeepTexts upkeep;
     upkeep.questionCaption = tr("Information");
     upkeep.rebootCaption = tr("Reboot");
@@ -665,7 +644,13 @@ void CNVRConfig::BuildPages()
                                     "changes take effect, reboot now?");
     upkeep.resetReboot = upkeep.reboot;
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_pMessages, name, tagUpkeepView(), upkeep);
+}
 
+void CNVRConfig::CreateFilePage()
+{
+    CNvrConfigForm& f = m_form;
+    const auto name = [this] { return GetNVRName(); };
+    const tagSearchPageHost host{this, m_pCalls, m_pMessages, name};
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = QObject::tr("The start time should be earlier than end time.");
@@ -674,7 +659,15 @@ void CNVRConfig::BuildPages()
     fileTexts.failed = tr("File search failed!");
     fileTexts.checkableRows = false;
     m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
+    connect(m_pFilePage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CNVRConfig::SetProgressChanged);
+}
 
+void CNVRConfig::CreateLogPage()
+{
+    CNvrConfigForm& f = m_form;
+    const auto name = [this] { return GetNVRName(); };
+    const tagSearchPageHost host{this, m_pCalls, m_pMessages, name};
     tagRemoteLogTexts logTexts;
     logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
                        {3, tr("Operation")}, {4, tr("Information")}};
@@ -689,8 +682,13 @@ void CNVRConfig::BuildPages()
     logTexts.failed = tr("Log search failed!");
     logTexts.unanswered = tr("Log search failed!");
     m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
-    ForwardSearchProgress(this, &CNVRConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
+    connect(m_pLogPage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CNVRConfig::SetProgressChanged);
+}
 
+void CNVRConfig::CreateFormatRun()
+{
+    CNvrConfigForm& f = m_form;
     tagDiskFormatView format = DiskFormatViewOf(f, f.m_pLabelFormatHDDNo, GetContentFrame());
     format.formattingText = tr("Formatting HDD ");
     format.busyText = tr("Please wait...");
@@ -701,8 +699,10 @@ void CNVRConfig::BuildPages()
 void CNVRConfig::ReleaseSearches()
 {
     // A search still running stops at its next step; its thread goes with its page.
-    m_pFilePage->CancelSearch();
-    m_pLogPage->CancelSearch();
+    if (m_pFilePage != nullptr)
+        m_pFilePage->CancelSearch();
+    if (m_pLogPage != nullptr)
+        m_pLogPage->CancelSearch();
 }
 
 void CNVRConfig::FillLogMajorTypes()

@@ -28,10 +28,13 @@
 class CUiContext;
 class CBusinessInterfaceMgr;
 class CPageReadNotice;
+class CPagesBuiltOnShow;
+template <class Screen, class Form>
+struct tagPageTableEntry;
 class ChaseDialog;
 class QLineEdit;
 class QTimer;
-class Ui_NVRWndConfig;
+struct CNvrConfigForm;
 class CRemotePlayWnd;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
@@ -66,7 +69,7 @@ public:
     QString GetNVRName() const;
     // The NVR's login now: after it logged in again, the new one.
     int UserID() const;
-    Ui_NVRWndConfig& Form() { return m_form; }
+    CNvrConfigForm& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
     Vantic::CNvrConfigLogic& Logic() { return m_logic; }
     // The page's read answered: its values are the NVR's.
@@ -136,12 +139,38 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The pages the configuration dialogs share: upkeep, files, log and the disk format.
+    // Reboot and factory reset; the pages the configuration dialogs share (files, log and
+    // the disk format) come with their pages.
     void BuildPages();
+    void CreateFilePage();
+    void CreateLogPage();
+    void CreateFormatRun();
     void TakeOpening(const Vantic::tagNvrConfigData& data);
-    void InitialControls();
+    // The pages in one table: their steps and their part of the form's Tab chain.
+    using tagPageEntry = tagPageTableEntry<CNVRConfig, CNvrConfigForm>;
+    static const std::vector<tagPageEntry>& PageEntries();
+    void MakePageTable();
+    void ShowPageHelpText(Vantic::NvrConfigPage page);
+    void InitialControlsStatus();
+    void InitialControlsGeneral();
+    void InitialControlsNetwork();
+    void InitialControlsChannels();
+    void InitialControlsUser();
+    void InitialControlsSchedule();
+    void InitialControlsException();
+    void InitialControlsFiles();
+    void InitialControlsLog();
+    void InitialControlsHDD();
     void InitialMembers();
     void ConnectSignals();
+    void ConnectChannelsSignals();
+    void ConnectScheduleSignals();
+    void ConnectNetworkSignals();
+    void ConnectUserSignals();
+    void ConnectHddSignals();
+    void ConnectExceptionSignals();
+    void ConnectFilesSignals();
+    void ConnectLogSignals();
     // Reads a page's blocks on the first visit and shows the page; later visits only show.
     // A page whose read failed shows the notice with the reason until Read Again.
     void VisitPage(Vantic::NvrConfigPage page, void (*read)(int, Vantic::tagNvrConfigData&),
@@ -194,8 +223,8 @@ private:
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
 
-    std::unique_ptr<Ui_NVRWndConfig> m_pForm;
-    Ui_NVRWndConfig& m_form;
+    std::unique_ptr<CNvrConfigForm> m_pForm;
+    CNvrConfigForm& m_form;
     CUiContext& m_context;                    // not owned
     Vantic::CNVRMgr* m_pNVRMgr = nullptr;      // not owned
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
@@ -212,6 +241,7 @@ private:
     CRemoteFilePage* m_pFilePage = nullptr; // child: the Files page's search
     CRemoteLogPage* m_pLogPage = nullptr;   // child: the Log page's search
     CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run
+    std::unique_ptr<CPagesBuiltOnShow> m_pPages; // the pages, built with the form or on show
 
     // User page: whether the logged-in NVR user manages every user, and that user's entry.
     bool m_bUserAdministrator = true;
@@ -230,8 +260,19 @@ private:
     std::vector<int> m_formatDisks;
 
 public:
-    bool IsFormatting() const { return m_pFormat->IsRunning(); }
-    RemoteFileSearchThread* FileSearchThread() const { return m_pFilePage->SearchThread(); }
-    RemoteLogSearchThread* LogSearchThread() const { return m_pLogPage->SearchThread(); }
+    bool IsFormatting() const { return m_pFormat != nullptr && m_pFormat->IsRunning(); }
+    // Whether a page's controls are built: every page but Status is built when first shown.
+    bool IsPageBuilt(Vantic::NvrConfigPage page) const;
+    // Sets up the controls of a page built when it is first shown into form.
+    static void SetupPage(CNvrConfigForm& form, Vantic::NvrConfigPage page);
+    // The searches come with their pages: null before the page is built.
+    RemoteFileSearchThread* FileSearchThread() const
+    {
+        return m_pFilePage != nullptr ? m_pFilePage->SearchThread() : nullptr;
+    }
+    RemoteLogSearchThread* LogSearchThread() const
+    {
+        return m_pLogPage != nullptr ? m_pLogPage->SearchThread() : nullptr;
+    }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
 };

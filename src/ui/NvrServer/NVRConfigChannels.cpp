@@ -1,7 +1,7 @@
 // The Channels page: the NVR's IP channels, the groups holding each channel's camera,
 // deleting channels, and binding the client's cameras to the NVR after a save.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/NvrServer/NVRChannel.h"

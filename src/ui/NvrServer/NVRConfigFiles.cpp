@@ -1,7 +1,7 @@
 // The Files page: the NVR's record files of one camera in a time span, listed in batches
 // by the shared page, and played in the remote play window.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/Playback/RemotePlayWnd.h"

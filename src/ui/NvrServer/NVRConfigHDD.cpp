@@ -1,7 +1,7 @@
 // The HDD page: the NVR's disks, and formatting the checked ones one after the other with
 // the progress polled once a second.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
@@ -65,7 +65,7 @@ void CNVRConfig::FormatOnTimer()
 
 void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     const std::vector<int> disks = m_formatDisks;
     if (m_pFormat->ReportEnd(outcome, GetNVRName(),
                              [this](const QString& notice) { ShowEventInformation(notice); },

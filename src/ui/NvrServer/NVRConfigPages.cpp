@@ -1,7 +1,7 @@
 // The Status, General and Network pages: their controls, what they show and what they
 // collect, and the network sub-dialogs.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "ui/NetworkSettings/DDNSSettings.h"
@@ -46,40 +46,77 @@ QString BannerText(const QString& first, const QString& second = QString())
 
 } // namespace
 
-void CNVRConfig::InitialControls()
+void CNVRConfig::ShowPageHelpText(NvrConfigPage page)
 {
-    Ui_NVRWndConfig& f = m_form;
-    const std::pair<QLabel*, QString> banners[] = {
-        {f.m_pStatusInfoLabel, BannerText(tr("Display device information, "),
-                                          tr("including device type, channel number, etc."))},
-        {f.m_pGeneralInfoLabel, BannerText(tr("Configure general parameters of device "),
-                                           tr("(e.g., device name, device number, etc.)."))},
-        {f.m_pChannelInfoLabel, BannerText(tr("Configure channel parameters of a device "),
-                                           tr("(e.g., add/delete IP camera, etc.)."))},
-        {f.m_pScheduleInfoLabel, BannerText(tr("Configure record schedule."))},
-        {f.m_pNetworkInfoLabel, BannerText(tr("Configure network parameters "),
-                                           tr("(e.g., IP address, port, etc.)."))},
-        {f.m_pUserInfoLabel, BannerText(tr("Add, modify and delete the user."),
-                                        tr("Assign operating permission to each user."))},
-        {f.m_pHddInfoLabel, BannerText(tr("Configure HDD parameters."))},
-        {f.m_pExceptionInfoLabel,
-         BannerText(tr("Configure the device exception triggered actions for each exception type."))},
-        {f.m_pFileInfoLabel, BannerText(tr("Search the record files of a device."))},
-        {f.m_pLogInfoLabel, BannerText(tr("Search and view logs."))},
-    };
-    for (const auto& [label, text] : banners) {
-        label->setTextFormat(Qt::RichText);
-        label->setText(text);
+    CNvrConfigForm& f = m_form;
+    QLabel* label = nullptr;
+    QString text;
+    switch (page) {
+    case NVR_PAGE_STATUS:
+        label = f.m_pStatusInfoLabel;
+        text = BannerText(tr("Display device information, "),
+                          tr("including device type, channel number, etc."));
+        break;
+    case NVR_PAGE_GENERAL:
+        label = f.m_pGeneralInfoLabel;
+        text = BannerText(tr("Configure general parameters of device "),
+                          tr("(e.g., device name, device number, etc.)."));
+        break;
+    case NVR_PAGE_CHANNELS:
+        label = f.m_pChannelInfoLabel;
+        text = BannerText(tr("Configure channel parameters of a device "),
+                          tr("(e.g., add/delete IP camera, etc.)."));
+        break;
+    case NVR_PAGE_SCHEDULE:
+        label = f.m_pScheduleInfoLabel;
+        text = BannerText(tr("Configure record schedule."));
+        break;
+    case NVR_PAGE_NETWORK:
+        label = f.m_pNetworkInfoLabel;
+        text = BannerText(tr("Configure network parameters "),
+                          tr("(e.g., IP address, port, etc.)."));
+        break;
+    case NVR_PAGE_USER:
+        label = f.m_pUserInfoLabel;
+        text = BannerText(tr("Add, modify and delete the user."),
+                          tr("Assign operating permission to each user."));
+        break;
+    case NVR_PAGE_HDD:
+        label = f.m_pHddInfoLabel;
+        text = BannerText(tr("Configure HDD parameters."));
+        break;
+    case NVR_PAGE_EXCEPTION:
+        label = f.m_pExceptionInfoLabel;
+        text = BannerText(
+            tr("Configure the device exception triggered actions for each exception type."));
+        break;
+    case NVR_PAGE_FILES:
+        label = f.m_pFileInfoLabel;
+        text = BannerText(tr("Search the record files of a device."));
+        break;
+    case NVR_PAGE_LOG:
+        label = f.m_pLogInfoLabel;
+        text = BannerText(tr("Search and view logs."));
+        break;
+    default: return;
     }
+    label->setTextFormat(Qt::RichText);
+    label->setText(text);
+}
 
-    // Status.
-    for (QLineEdit* edit : {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber,
-                            f.m_plineEdit_HDDNumber, f.m_plineEdit_MAC})
+void CNVRConfig::InitialControlsStatus()
+{
+    CNvrConfigForm& f = m_form;
+    for (QLineEdit* edit :
+         {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber, f.m_plineEdit_HDDNumber})
         edit->setEnabled(false);
     f.m_plineEdit_HDDNumber->hide();
     f.label_8->hide();
+}
 
-    // General.
+void CNVRConfig::InitialControlsGeneral()
+{
+    CNvrConfigForm& f = m_form;
     f.m_plineEdit_DeviceName->setValidator(
         new CRegExpValidator(32, QRegularExpression(".*"), f.m_plineEdit_DeviceName));
     f.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, f.m_plineEdit_DeviceNumber));
@@ -89,8 +126,12 @@ void CNVRConfig::InitialControls()
     f.m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
     f.m_pcomboBox_RecordReplace->hide();
     f.label_3->hide();
+}
 
-    // Network.
+void CNVRConfig::InitialControlsNetwork()
+{
+    CNvrConfigForm& f = m_form;
+    f.m_plineEdit_MAC->setEnabled(false);
     f.m_pcomboBox_NICType->addItem(tr("10M Half-Dup"), 1);
     f.m_pcomboBox_NICType->addItem(tr("10M Full-Dup"), 2);
     f.m_pcomboBox_NICType->addItem(tr("100M Half-Dup"), 3);
@@ -103,37 +144,54 @@ void CNVRConfig::InitialControls()
     f.m_plineEdit_DevicePort->setValidator(new CIntValidator(0, 65535, f.m_plineEdit_DevicePort));
     f.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
     f.m_pcheckBox_ObtainAuto->hide();
+}
 
-    // Channels: group and camera names are shown as they are.
+void CNVRConfig::InitialControlsChannels()
+{
+    CNvrConfigForm& f = m_form;
+    // Group and camera names are shown as they are.
     f.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
+    // The tools come with a channel chosen.
+    f.m_pDigitalRemBtn->setEnabled(false);
+}
 
-    // User.
+void CNVRConfig::InitialControlsUser()
+{
+    CNvrConfigForm& f = m_form;
     f.m_pUserTreeView->SetHeaderLabels(
         {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     f.m_pUserTreeView->setColumnWidth(0, 100);
     m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{f.m_pUserTreeView},
                                                  UserPageRules(), this);
+}
 
-    // Schedule.
+void CNVRConfig::InitialControlsSchedule()
+{
+    CNvrConfigForm& f = m_form;
     f.m_pComboBoxSchedule->clear();
     f.m_pComboBoxSchedule->addItem(tr("Custom"));
     f.m_pComboBoxSchedule->setToolTip(f.m_pComboBoxSchedule->currentText());
+}
 
-    // Exception.
+void CNVRConfig::InitialControlsException()
+{
+    CNvrConfigForm& f = m_form;
     f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
     f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+}
 
-    // Files: every lock state is searched.
+void CNVRConfig::InitialControlsFiles()
+{
+    CNvrConfigForm& f = m_form;
+    // Every lock state is searched.
     f.m_pcomboBoxAttribute->addItem(tr("All"), 0);
     f.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
     f.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
     f.label_20->hide();
     f.m_pcomboBoxAttribute->hide();
-    {
-        const QDate today = QDate::currentDate();
-        f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-        f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    }
+    const QDate today = QDate::currentDate();
+    f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     f.m_pFileTableView->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"),
                                          tr("Stop Time"), tr("Status"), tr("View")});
     const int fileWidths[] = {50, 180, 50, 130, 130, 50, 50};
@@ -141,8 +199,12 @@ void CNVRConfig::InitialControls()
         f.m_pFileTableView->setColumnWidth(column, fileWidths[column]);
     f.m_pFileTableView->setColumnHidden(5, true);
     f.m_pFileTableView->SetHandCursor(true);
+}
 
-    // Log: every filter off until the query mode asks for it.
+void CNVRConfig::InitialControlsLog()
+{
+    CNvrConfigForm& f = m_form;
+    // Every filter off until the query mode asks for it.
     f.m_pQueryModecomboBox->addItem(tr("All"), 0);
     f.m_pQueryModecomboBox->addItem(tr("By Type"), 1);
     f.m_pQueryModecomboBox->addItem(tr("By Time"), 2);
@@ -155,11 +217,9 @@ void CNVRConfig::InitialControls()
                                                       f.m_pLogStartDateTimeEdit,
                                                       f.m_pLogStopDateTimeEdit})
         w->setEnabled(false);
-    {
-        const QDate today = QDate::currentDate();
-        f.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-        f.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    }
+    const QDate today = QDate::currentDate();
+    f.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    f.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     f.m_pLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"),
                                        tr("Minor Type"), tr("Remote Operator"),
                                        tr("Local Operator"), tr("Remote Host Address"),
@@ -168,25 +228,22 @@ void CNVRConfig::InitialControls()
     for (int column = 0; column < 9; ++column)
         f.m_pLogTreeView->setColumnWidth(column, logWidths[column]);
     f.m_pLogTreeView->SetHandCursor(true);
-    FillLogMajorTypes();
+}
 
-    // HDD.
+void CNVRConfig::InitialControlsHDD()
+{
+    CNvrConfigForm& f = m_form;
     f.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                        tr("Free Space(MB)"), tr("Status"), tr("Type")});
     const int widths[] = {65, 75, 80, 95, 80, 75};
     for (int column = 0; column < 6; ++column)
         f.m_pHDDTreeView->setColumnWidth(column, widths[column]);
     f.m_pHDDProgressBar->setRange(0, 100);
-
-    // Pages whose tools come later show their form only.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.m_pDigitalRemBtn})
-        w->setEnabled(false);
 }
 
 void CNVRConfig::ShowDeviceInfo_Status()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     const tagNvrStatus status = m_logic.Status();
     f.m_plineEdit_DeviceType->setText(status.typeName);
     f.m_plineEdit_ChannelNumber->setText(status.channels);
@@ -195,12 +252,11 @@ void CNVRConfig::ShowDeviceInfo_Status()
     f.m_plabel_EncodeVersion->setText(status.dspVersion);
     f.m_plabel_PanelVersion->setText(status.panelVersion);
     f.m_plabel_HardwareVersion->setText(status.hardwareVersion);
-    f.m_pcheckBox_ObtainAuto->hide();
 }
 
 void CNVRConfig::ShowDeviceInfo_General()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     const tagNvrGeneralValues values = m_logic.General();
     f.m_plineEdit_DeviceName->setText(values.name);
     f.m_plineEdit_DeviceNumber->setText(values.number);
@@ -209,7 +265,7 @@ void CNVRConfig::ShowDeviceInfo_General()
 
 void CNVRConfig::SetDeviceInfo_General()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     tagNvrGeneralValues values;
     values.name = f.m_plineEdit_DeviceName->text();
     values.number = f.m_plineEdit_DeviceNumber->text();
@@ -220,7 +276,7 @@ void CNVRConfig::SetDeviceInfo_General()
 
 void CNVRConfig::ShowDeviceInfo_Network()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     const tagNvrNetworkValues values = m_logic.Network();
     SelectChoice(f.m_pcomboBox_NICType, values.nicType);
     f.m_plineEdit_IPAddress->setText(values.address);
@@ -233,7 +289,7 @@ void CNVRConfig::ShowDeviceInfo_Network()
 
 void CNVRConfig::SetDeviceInfo_Network()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     tagNvrNetworkValues values;
     values.nicType = CurrentChoice(f.m_pcomboBox_NICType);
     values.address = f.m_plineEdit_IPAddress->text();
@@ -283,7 +339,7 @@ void CNVRConfig::ShowDeviceInfo_Exception()
 
 void CNVRConfig::ShowExceptionAction(int type)
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     // A broken network cannot be reported to the center.
     f.m_pExceptioncheckBox_Upcenter->setEnabled(type != 2);
     const tagNvrExceptionAction action = m_logic.ExceptionAction(type);
@@ -293,7 +349,7 @@ void CNVRConfig::ShowExceptionAction(int type)
 
 void CNVRConfig::SetDeviceInfo_Exception()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     m_logic.SetExceptionAction(m_currentExceptionType,
                                  {f.m_pExceptioncheckBox_Audio->isChecked(),
                                   f.m_pExceptioncheckBox_Upcenter->isChecked()});

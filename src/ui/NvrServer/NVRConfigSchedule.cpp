@@ -1,7 +1,7 @@
 // The Schedule page: per channel, the stored template its weekly record schedule matches,
 // the schedule editor, and copying a channel's week to other channels.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/NvrServer/NVRScheCopy.h"
 #include "ui/Public/Context/UiContext.h"
@@ -30,7 +30,7 @@ int CNVRConfig::CurrentScheduleRecord() const
 
 void CNVRConfig::ShowDeviceInfo_Schedule()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     {
         const QSignalBlocker block(f.m_pComboBoxChannel);
         f.m_pComboBoxChannel->clear();

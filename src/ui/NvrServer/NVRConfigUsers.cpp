@@ -1,7 +1,7 @@
 // The User page: the NVR's own users, listed, added, modified and removed in the working
 // copy of the user table.
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Table/TableView.h"
@@ -61,7 +61,7 @@ tagRemoteUserRules CNVRConfig::UserPageRules()
 
 void CNVRConfig::ShowDeviceInfo_User()
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     f.m_pUserTreeView->ClearAll();
     if (Nvr().Lock() == nullptr)
         return;
@@ -85,7 +85,7 @@ void CNVRConfig::ShowDeviceInfo_User()
 
 void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
-    Ui_NVRWndConfig& f = m_form;
+    CNvrConfigForm& f = m_form;
     const QModelIndex current = f.m_pUserTreeView->currentIndex();
     if (!current.isValid())
         return;

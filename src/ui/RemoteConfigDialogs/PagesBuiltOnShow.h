@@ -74,3 +74,61 @@ private:
     std::vector<tagEntry> m_pages;
     bool m_bOpened = false;
 };
+
+// One page of a screen's table with everything it needs: its form (none: built with the
+// screen), its steps (none where null), run on the screen, and its fields in the form's Tab
+// chain (none: the page is not in the chain).
+template <class Screen, class Form>
+struct tagPageTableEntry
+{
+    using Step = void (*)(Screen&);
+    int page;
+    void (*form)(Form&);
+    Step controls;
+    Step connections;
+    Step opened;
+    std::vector<QWidget*> (*fields)(Form&);
+};
+
+// The table's pages into pages, in its order, and the chain linked; a page built on show
+// shows its help text (helpText with the page's number) once its controls are set up.
+template <class Screen, class Form>
+void AddPageTable(CPagesBuiltOnShow& pages,
+                  const std::vector<tagPageTableEntry<Screen, Form>>& entries, Screen& screen,
+                  Form& form, std::function<void(int)> helpText)
+{
+    for (const tagPageTableEntry<Screen, Form>& entry : entries) {
+        CPagesBuiltOnShow::tagPage page;
+        page.id = entry.page;
+        page.builtWithScreen = entry.form == nullptr;
+        page.gateComboStyleChange = true;
+        if (entry.form != nullptr) {
+            page.form = [&form, step = entry.form] { step(form); };
+            page.helpText = [helpText, id = entry.page] { helpText(id); };
+        }
+        const auto onScreen = [&screen](void (*step)(Screen&)) -> CPagesBuiltOnShow::Step {
+            if (step == nullptr)
+                return nullptr;
+            return [&screen, step] { step(screen); };
+        };
+        page.controls = onScreen(entry.controls);
+        page.connections = onScreen(entry.connections);
+        page.opened = onScreen(entry.opened);
+        if (entry.fields != nullptr)
+            page.fields = [&form, chain = entry.fields] { return chain(form); };
+        pages.Add(std::move(page));
+    }
+    pages.LinkChain();
+}
+
+// Sets up into form the page's form that the table builds when the page is first shown
+// (nothing for a page built with the screen).
+template <class Screen, class Form>
+void SetupPageForm(const std::vector<tagPageTableEntry<Screen, Form>>& entries, Form& form,
+                   int page)
+{
+    for (const tagPageTableEntry<Screen, Form>& entry : entries) {
+        if (entry.page == page && entry.form != nullptr)
+            entry.form(form);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -189,6 +190,18 @@ TEST_F(MaintenanceTest, TheConfigurationFileIsTheOwnersAloneAndSparesFilesBeside
     const std::string nowhere = folder.filePath("missing/dvr.bin").toStdString();
     EXPECT_EQ(DLK_GetConfigFile(user, nowhere.c_str()), 0);
     EXPECT_EQ(DLK_GetLastError(), static_cast<std::uint32_t>(DLK_ERR_FILE));
+
+    // Names as long as the folder takes (255 bytes, two-byte letters where the library's own
+    // name is cut) export too.
+    for (const QString& name : {QString(251, 'n') + ".bin",
+                                "a" + QString(125, QChar(0x00E9)) + ".bin"}) {
+        QTemporaryDir longFolder;
+        const QByteArray path = QFile::encodeName(longFolder.filePath(name));
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        EXPECT_NE(DLK_GetConfigFile(user, path.constData()), 0) << DLK_GetLastError();
+        EXPECT_EQ(QDir(longFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_GT(QFileInfo(longFolder.filePath(name)).size(), 0);
+    }
 }
 
 TEST_F(MaintenanceTest, DeviceLogHoldsADayAndKeepsTheSmartEntriesApart)

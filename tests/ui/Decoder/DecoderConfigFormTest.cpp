@@ -1,4 +1,5 @@
 // The decoder configuration form: pages, names and the first page shown.
+#include "ui/Decoder/DecoderConfig.h"
 #include "ui/Decoder/DecoderConfigForm.h"
 
 #include "ui/Public/Table/TableView.h"
@@ -12,11 +13,22 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+namespace {
+
+// The pages the dialog builds when they are first shown, built now.
+void SetupEveryPage(const CDecoderConfigForm& form)
+{
+    for (int page = 0; page < CDecoderConfigLogic::DECODER_PAGE_COUNT; ++page)
+        CDecoderConfig::SetupPage(form.Form(), CDecoderConfigLogic::Page(page));
+}
+
+} // namespace
 
 TEST(DecoderConfigForm, ListRowsAndStackPagesAreTheSamePages)
 {
     QWidget root;
     const CDecoderConfigForm form(&root);
+    SetupEveryPage(form);
     EXPECT_EQ(root.objectName(), "DecodeWndConfig");
     auto* pList = root.findChild<QListWidget*>("m_pListWidget");
     auto* pStack = root.findChild<QStackedWidget*>("m_pStackedWidget");
@@ -59,6 +71,7 @@ TEST(DecoderConfigForm, StartsEmptyAndKeepsAGivenRootName)
     QWidget root;
     root.setObjectName("ContentFrame");
     const CDecoderConfigForm form(&root);
+    SetupEveryPage(form);
     EXPECT_EQ(root.objectName(), "ContentFrame");
     EXPECT_TRUE(root.findChild<QLineEdit*>("m_plineEdit_SerialNumber")->isReadOnly());
     auto* pProgress = root.findChild<QProgressBar*>("m_pprogressBar_Update");

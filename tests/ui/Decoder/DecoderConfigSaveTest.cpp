@@ -7,7 +7,7 @@
 
 #include "ui/Decoder/DecoderConfig.h"
 #include "ui/NetworkSettings/NTPSettings.h"
-#include "ui_DecodeWndConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
 #include "ui_DlgNTPSettings.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/WarningDlg.h"
@@ -63,7 +63,7 @@ protected:
         m_pDialog->show();
         return m_pDialog.get();
     }
-    Ui::DecodeWndConfig& Form() { return m_pDialog->Form(); }
+    CDecoderConfigUi& Form() { return m_pDialog->Form(); }
     bool Visit(Logic::Page page)
     {
         Form().m_pListWidget->setCurrentRow(page);
@@ -171,7 +171,7 @@ TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
     for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_NETWORK, Logic::DECODER_PAGE_ALARM,
                              Logic::DECODER_PAGE_USER, Logic::DECODER_PAGE_EXCEPTION, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page)) << page;
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     ui.m_plineEdit_DeviceName->setText("Wall Left");
     Choose(ui.m_pcomboBox_NICType, 4);
     ui.m_plineEdit_Gateway->setText("127.0.0.2");
@@ -254,7 +254,7 @@ TEST_F(DecoderConfigSaveTest, AListWithNoChoiceKeepsTheStoredCode)
     ASSERT_NE(rs232[4], 0); // the baud rate
     ASSERT_NE(rs232[12], 0); // the working mode
     ASSERT_NE(rs232[10], 1); // the parity
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     ui.m_pcomboBox_bps->setCurrentIndex(-1);
     ui.m_pcomboBox_Model->addItem(QStringLiteral("no code"));
     ui.m_pcomboBox_Model->setCurrentIndex(ui.m_pcomboBox_Model->count() - 1);
@@ -271,7 +271,7 @@ TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)
     ASSERT_NE(Open(), nullptr);
     for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_ALARM, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page));
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     ui.m_plineEdit_DeviceName->setText("Wall Right");
     Choose(ui.m_pcomboBox_AlarmOutDelay, 5);
     ui.m_pcomboBox_AlarmOut->setCurrentIndex(1);
@@ -308,7 +308,7 @@ TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)
 TEST_F(DecoderConfigSaveTest, ARefusedPageSaysWhyTakesNoEditAndReadsAgain)
 {
     ASSERT_NE(Open(), nullptr);
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const auto network = Stored<1956>(DeviceRecord::Network);
     ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1000", 23, 1));
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
@@ -369,7 +369,7 @@ TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
     ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1006", 23, 1));
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_USER));
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 0);
     EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
     EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
@@ -435,7 +435,7 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
     ASSERT_NE(Open(), nullptr);
     for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_ALARM})
         ASSERT_TRUE(Visit(page));
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const auto outputs = StoredPorts(false);
     ui.m_plineEdit_DeviceName->setText("Wall Left");
     Choose(ui.m_pcomboBox_AlarmOutDelay, 3);
@@ -477,7 +477,7 @@ TEST_F(DecoderConfigSaveTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
     for (Logic::Page page : {Logic::DECODER_PAGE_GENERAL, Logic::DECODER_PAGE_NETWORK, Logic::DECODER_PAGE_ALARM,
                              Logic::DECODER_PAGE_USER, Logic::DECODER_PAGE_OTHER})
         ASSERT_TRUE(Visit(page));
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     const auto network = Stored<1956>(DeviceRecord::Network);
     const auto inputs = StoredPorts(true);
     const auto users = Stored<25348>(DeviceRecord::Users);
@@ -561,7 +561,7 @@ TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     ui.m_plineEdit_DevicePort->setText("1999");
     CModalDriver driver(Answer(true));
     m_pDialog->OnClose();
@@ -606,7 +606,7 @@ TEST_F(DecoderConfigSaveTest, AfterTheDecoderLoggedInAgainTheOpenDialogStillReac
         return Vantic::ConfigRecord::Text(Stored<180>(DeviceRecord::DeviceParameters).data(), 4,
                                           32);
     };
-    Ui::DecodeWndConfig& ui = Form();
+    CDecoderConfigUi& ui = Form();
     CModalDriver driver(Answer(true));
     ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
     ui.m_plineEdit_DeviceName->setText("Wall After");
@@ -641,7 +641,7 @@ TEST_F(DecoderConfigSaveTest, TheDecodersTypeDecidesTheRebootAndTheLockedFields)
         ASSERT_NE(Open("admin", "12345", c.device), nullptr);
         ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
         ASSERT_TRUE(Visit(Logic::DECODER_PAGE_NETWORK));
-        Ui::DecodeWndConfig& ui = Form();
+        CDecoderConfigUi& ui = Form();
         EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.reboot);
         if (c.reboot)
             ui.m_plineEdit_DeviceNumber->setText("0");

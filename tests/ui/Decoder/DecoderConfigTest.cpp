@@ -5,7 +5,7 @@
 
 #include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Decoder/DecoderConfig.h"
-#include "ui_DecodeWndConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
@@ -81,7 +81,7 @@ TEST_F(DecoderConfigTest, TheDecodersTypeChoosesThePages)
         CDecodeDevManage page(m_ui);
         QStringList kinds;
         EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
-            Ui::DecodeWndConfig& ui = dialog.Form();
+            CDecoderConfigUi& ui = dialog.Form();
             EXPECT_EQ(dialog.GetTitle(), "Decoder Parameters");
             EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), 0);
             EXPECT_EQ(ui.m_plineEdit_SerialNumber->text(), c.serial);
@@ -89,6 +89,9 @@ TEST_F(DecoderConfigTest, TheDecodersTypeChoosesThePages)
             EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_ALARM), c.multiInterface);
             EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_OTHER), c.multiInterface);
             EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::DECODER_PAGE_LOG), !c.log);
+            // What the opening decides for a page built later.
+            dialog.BuildPageForm(CDecoderConfigLogic::DECODER_PAGE_GENERAL);
+            dialog.BuildPageForm(CDecoderConfigLogic::DECODER_PAGE_EXCEPTION);
             EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.multiInterface);
             for (int i = 0; i < ui.m_pcomboBox_ExceptionType->count(); ++i)
                 kinds << ui.m_pcomboBox_ExceptionType->itemText(i);
@@ -159,7 +162,7 @@ TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
     ListDecoder("Wall");
     CDecodeDevManage page(m_ui);
     EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
-        Ui::DecodeWndConfig& ui = dialog.Form();
+        CDecoderConfigUi& ui = dialog.Form();
         for (int row : {int(CDecoderConfigLogic::DECODER_PAGE_NETWORK), int(CDecoderConfigLogic::DECODER_PAGE_USER),
                         int(CDecoderConfigLogic::DECODER_PAGE_OTHER)}) {
             ui.m_pListWidget->setCurrentRow(row);
@@ -203,7 +206,7 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
     CDecodeDevManage page(m_ui);
     QStringList cameras;
     EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
-        Ui::DecodeWndConfig& ui = dialog.Form();
+        CDecoderConfigUi& ui = dialog.Form();
         ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_ALARM);
         ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         ASSERT_TRUE(ui.m_ppushButton_AlarmInActionSet->isEnabled());

@@ -7,7 +7,7 @@
 #include "ui/Decoder/DecoderConfig.h"
 #include "ui/ConfigPages/DeviceUpkeep.h"
 #include "ui/ConfigPages/RemoteLogPage.h"
-#include "ui_DecodeWndConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
@@ -83,7 +83,7 @@ protected:
         bytes.append(QByteArray(2048, 'f'));
         return bytes;
     }
-    static void Choose(Ui::DecodeWndConfig& ui, const QString& path)
+    static void Choose(CDecoderConfigUi& ui, const QString& path)
     {
         ui.m_pcomboBox_Updatefile->clear();
         ui.m_pcomboBox_Updatefile->addItem(path);
@@ -117,7 +117,7 @@ TEST_F(DecoderUpkeepTest, AnUpgradeEndsWithWhatTheDecoderFoundInTheFile)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
-    Ui::DecodeWndConfig& ui = pDialog->Form();
+    CDecoderConfigUi& ui = pDialog->Form();
     CDeviceUpkeep& upkeep = pDialog->Upkeep();
     struct Case {
         QByteArray file;
@@ -196,7 +196,7 @@ TEST_F(DecoderUpkeepTest, ARefusedStartSaysWhyAndLocksNothing)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
-    Ui::DecodeWndConfig& ui = pDialog->Form();
+    CDecoderConfigUi& ui = pDialog->Form();
     CModalDriver driver;
     Choose(ui, Firmware(OwnFirmware(0)));
     const std::pair<std::uint32_t, const char*> cases[] = {
@@ -264,7 +264,7 @@ TEST_F(DecoderUpkeepTest, RebootAndResetReportTheDecodersAnswer)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
-    Ui::DecodeWndConfig& ui = pDialog->Form();
+    CDecoderConfigUi& ui = pDialog->Form();
     CDeviceUpkeep& upkeep = pDialog->Upkeep();
     const auto run = [&](QPushButton* pButton) {
         int ended = 0;
@@ -336,7 +336,7 @@ TEST_F(DecoderUpkeepTest, ACancelledUpkeepMayStillTakeEffectAndNothingFollowsIt)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
-    Ui::DecodeWndConfig& ui = pDialog->Form();
+    CDecoderConfigUi& ui = pDialog->Form();
     Choose(ui, Firmware(OwnFirmware(0)));
     struct Case
     {
@@ -416,7 +416,7 @@ protected:
         DecoderUpkeepTest::SetUp();
         m_pDialog = Open("DEC-201", "Hall");
         ASSERT_NE(m_pDialog, nullptr);
-        Ui::DecodeWndConfig& ui = m_pDialog->Form();
+        CDecoderConfigUi& ui = m_pDialog->Form();
         ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_LOG);
         ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
     }
@@ -425,7 +425,7 @@ protected:
         m_pDialog.reset();
         DecoderUpkeepTest::TearDown();
     }
-    Ui::DecodeWndConfig& Ui() { return m_pDialog->Form(); }
+    CDecoderConfigUi& Ui() { return m_pDialog->Form(); }
     CRemoteLogPage& Search() { return m_pDialog->LogSearch(); }
     static void SelectData(QComboBox* pList, int value)
     {
@@ -485,7 +485,7 @@ TEST_F(DecoderLogSearchTest, TheFiltersFollowTheModeAndTheDecodersType)
 // The Log page's texts, its lists' entries and every minor type are in the catalogue.
 TEST_F(DecoderLogSearchTest, TheLogPageShowsOnlyCataloguedTexts)
 {
-    const QStringList contexts{"DecodeWndConfig", "CDecoderConfig", "CDecoderLogSearch"};
+    const QStringList contexts{"DecoderConfigLogPage", "CDecoderConfig", "CDecoderLogSearch"};
     EXPECT_EQ(UncataloguedTexts(Ui().page_9, contexts).join("; ").toStdString(), "");
     QStringList entries;
     for (QComboBox* pList : {Ui().m_pQueryModecomboBox, Ui().m_pMainTypecomboBox}) {

@@ -22,7 +22,9 @@
 #include <devlink/DevlinkMaintenance.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -354,6 +356,130 @@ TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)
     pDialog->ImportRemoteCfgFile();
     EXPECT_TRUE(WaitUntil(
         [&] { return NoticeText().startsWith("Import Remote config file successful!"); }, 10000));
+
+    // A name of 250 bytes, in a folder short enough for the 255 bytes the path may take.
+    QString name = QString("vantic-%1-").arg(QCoreApplication::applicationPid());
+    name += QString(246 - name.size(), 'n');
+    const QString longPath = "/tmp/" + name + ".bin";
+    ASSERT_EQ(QFile::encodeName(longPath).size(), 255);
+    files.SetHandler([&](QFileDialog* pDialog) {
+        pDialog->selectFile(longPath);
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    pDialog->ExportRemoteCfgFile();
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText() == "Export Remote config file successful!"; },
+                          10000))
+        << NoticeText().toStdString();
+    EXPECT_GT(QFileInfo(longPath).size(), 0);
+    QFile::remove(longPath);
+}
+
+// An export replaces the file at the chosen name only once the new one is whole: when what
+// is there cannot be replaced (a read-only file, a folder it cannot write, a folder of that
+// name) the device is not asked; when the device refuses, holds the export past the
+// library's wait, is cancelled or loses its link, the old file keeps its bytes and nothing
+// is left beside it.
+TEST_F(DeviceConfigUpkeepTest, AnExportThatFailsKeepsTheFileItWouldReplace)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    const QByteArray lastWeeks = "last week's export";
+    const auto write = [&](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(lastWeeks) == lastWeeks.size();
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    // The name is chosen without its extension, which the export adds (so the dialog neither
+    // asks whether to replace the file nor opens a folder of that name).
+    const auto exportTo = [&](const QString& path) {
+        CFileDialogDriver files([path](QFileDialog* pFiles) {
+            pFiles->selectFile(path.chopped(4));
+            static_cast<QDialog*>(pFiles)->accept();
+        });
+        pDialog->ExportRemoteCfgFile();
+    };
+    const auto asked = [] { return Calls("DVR-H", "configfile") + Calls("DVR-H", "held:configfile"); };
+
+    struct Refusal
+    {
+        const char* name;
+        std::function<bool(const QString& folder, const QString& path)> prepare;
+    };
+    const Refusal refusals[] = {
+        {"a read-only file",
+         [&](const QString&, const QString& path) {
+             return write(path) && QFile::setPermissions(path, QFileDevice::ReadOwner);
+         }},
+        {"a folder it cannot write",
+         [&](const QString& folder, const QString& path) {
+             return write(path)
+                    && QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         }},
+        {"a folder of that name", [](const QString&, const QString& path) { return QDir().mkpath(path); }},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir outside;
+        const QString folder = outside.filePath("exports");
+        const QString path = folder + "/dvr-h.bin";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(c.prepare(folder, path));
+        const int before = asked();
+        exportTo(path);
+        EXPECT_EQ(NoticeText(), "Remove Remote config file failed!");
+        ASSERT_TRUE(SettleDeviceCalls());
+        EXPECT_EQ(asked(), before) << "the device was asked";
+        if (QFileInfo(path).isFile())
+            EXPECT_EQ(read(path), lastWeeks);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+    }
+
+    struct Failure
+    {
+        const char* name;
+        std::function<void()> start; // before the export
+        std::function<void()> during; // once the device holds it
+    };
+    devsim::CSimulator& simulator = Site().Simulator();
+    const Failure failures[] = {
+        {"refused", [&] { simulator.SetFault("DVR-H", "configfile", 23, 1); }, nullptr},
+        {"held past the library's wait",
+         [&] { simulator.SetCommandStalled("DVR-H", "configfile", true); }, nullptr},
+        {"cancelled",
+         [&] { simulator.SetCommandStalled("DVR-H", "configfile", true); },
+         [&] {
+             ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 20000));
+             VisibleBusyView()->reject();
+             // The device answers after all, to nobody.
+             simulator.SetCommandStalled("DVR-H", "configfile", false);
+         }},
+        {"its link lost",
+         [&] { simulator.SetCommandStalled("DVR-H", "configfile", true); },
+         [&] { simulator.DropLinks("DVR-H"); }},
+    };
+    for (const Failure& c : failures) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("dvr-h.bin");
+        ASSERT_TRUE(write(path));
+        const int held = Calls("DVR-H", "held:configfile");
+        c.start();
+        exportTo(path);
+        if (c.during) {
+            ASSERT_TRUE(WaitUntil([&] { return Calls("DVR-H", "held:configfile") > held; }, 20000));
+            c.during();
+        }
+        ASSERT_TRUE(WaitIdle(60000));
+        ASSERT_TRUE(SettleDeviceCalls(60000));
+        simulator.SetCommandStalled("DVR-H", "configfile", false);
+        EXPECT_EQ(read(path), lastWeeks);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"dvr-h.bin"});
+    }
 }
 
 TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialogOpens)

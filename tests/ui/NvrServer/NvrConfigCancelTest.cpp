@@ -33,7 +33,7 @@ TEST_F(CNvrConfigCancelTest, ACancelledSaveSendsNothingMoreAndTheNextSaveWritesO
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
     ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
-    Ui_NVRWndConfig& f = pDialog->Form();
+    CNvrConfigForm& f = pDialog->Form();
     const std::string gateway =
         IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kGateway);
     ASSERT_NE(gateway, "127.0.0.254");
@@ -155,7 +155,7 @@ TEST_F(CNvrConfigCancelTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
     ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
     ASSERT_TRUE(WaitUntil([&] { return opened() != nullptr; }, 20000));
     pDialog = opened();
-    Ui_NVRWndConfig& f = pDialog->Form();
+    CNvrConfigForm& f = pDialog->Form();
     f.m_pListWidget->setCurrentRow(NVR_PAGE_GENERAL);
     EXPECT_EQ(f.m_plineEdit_DeviceName->text().toStdString(), "Records");
     f.m_plineEdit_DeviceNumber->setText("7");
@@ -176,7 +176,7 @@ TEST_F(CNvrConfigCancelTest, ACancelledSaveKeepsEveryEditNotSentForTheNextSave)
     for (NvrConfigPage page : {NVR_PAGE_GENERAL, NVR_PAGE_CHANNELS, NVR_PAGE_NETWORK,
                                NVR_PAGE_USER})
         ASSERT_TRUE(Visit(page));
-    Ui_NVRWndConfig& f = pDialog->Form();
+    CNvrConfigForm& f = pDialog->Form();
     CNvrConfigLogic& logic = pDialog->Logic();
     f.m_plineEdit_DeviceName->setText("Kept");
     const std::vector<int> listed = logic.ListedIPChannels();

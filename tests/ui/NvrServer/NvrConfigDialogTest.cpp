@@ -27,12 +27,14 @@ TEST_F(CNvrConfigDialogTest, EveryRowShowsItsPageAndPagesAreReadOnce)
 {
     CNVRConfig* pDialog = Open();
     ASSERT_NE(pDialog, nullptr);
-    Ui_NVRWndConfig& f = pDialog->Form();
+    CNvrConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pListWidget->count(), 10);
     EXPECT_EQ(f.m_pStackedWidget->currentWidget(), f.page_0);
     EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TNVS0001");
     EXPECT_TRUE(f.m_plineEdit_SerialNumber->isReadOnly());
-    EXPECT_TRUE(f.m_pcheckBox_ObtainAuto->isHidden());
+    // Only the page shown is built.
+    for (int row = NVR_PAGE_GENERAL; row < NVR_PAGE_COUNT; ++row)
+        EXPECT_FALSE(pDialog->IsPageBuilt(NvrConfigPage(row))) << row;
 
     QWidget* const pages[] = {f.page_0, f.page_1, f.page_2, f.page_schedule, f.page_3,
                               f.page_5,  f.page_6, f.page_7, f.page_8,      f.page_9};
@@ -40,6 +42,7 @@ TEST_F(CNvrConfigDialogTest, EveryRowShowsItsPageAndPagesAreReadOnce)
         ASSERT_TRUE(Visit(NvrConfigPage(row)));
         EXPECT_EQ(f.m_pStackedWidget->currentWidget(), pages[row]) << row;
     }
+    EXPECT_TRUE(f.m_pcheckBox_ObtainAuto->isHidden());
     EXPECT_FALSE(f.m_plineEdit_IPAddress->text().isEmpty());
     EXPECT_EQ(f.m_plineEdit_DevicePort->text(),
               QString::number(Site().Port(QString::fromLatin1(kNvr))));

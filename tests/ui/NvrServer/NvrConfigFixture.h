@@ -5,7 +5,7 @@
 #include "../DeviceManage/DeviceManageFixture.h"
 
 #include "ui/NvrServer/NVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/NvrServer/NvrConfigForm.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"

@@ -3,7 +3,7 @@
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/Decoder/DecoderConfig.h"
-#include "ui_DecodeWndConfig.h"
+#include "ui/Decoder/DecoderConfigForm.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

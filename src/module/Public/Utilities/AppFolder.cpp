@@ -14,8 +14,10 @@
 #include <QHash>
 #include <QStringList>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +50,9 @@ const char* const kWrittenEntries[] = {"NetSys.db", "ResourceSys.db", "Setup.xml
 // The installation's list of the shipped files nobody edits, one "<sha256>  <path>" a line,
 // written by the build beside them. It describes the installation and is not seeded.
 const char kShippedList[] = "Shipped.sha256";
+// What the folder held of the installation's list when it was last filled: a file that
+// matches it and not the installation's list came with the installation that filled it.
+const char kSeededList[] = "Seeded.sha256";
 // The module list: the operator may edit it, so it is judged by whether it still parses.
 const char kModuleList[] = "Module.xml";
 
@@ -58,6 +63,8 @@ struct FolderState
 {
     bool bUsed = false;
     QList<tagShippedFileRepair> repairs;
+    QStringList notes;
+    std::mutex takeLock; // the takers may run on any thread
 };
 
 FolderState& State()
@@ -78,29 +85,6 @@ bool IsWrittenByClient(const QString& relativePath)
 bool IsDataBaseFile(const QString& path)
 {
     return path.endsWith(QLatin1String(".db")) || path.endsWith(QLatin1String(".benchmark"));
-}
-
-// Copies beside the target and renames over it, so a copy cut short again leaves the
-// file as it was. The databases are their owner's alone: they hold the users' hashes.
-bool CopyInPlace(const QString& sourceFile, const QString& targetFile)
-{
-    const QString staging = targetFile + QStringLiteral(".seed");
-    QFile::remove(staging);
-    if (!QFile::copy(sourceFile, staging)) {
-        QFile::remove(staging);
-        return false;
-    }
-    if (IsDataBaseFile(targetFile))
-        QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // The copy is only as good as the size it reached.
-    if (QFileInfo(staging).size() != QFileInfo(sourceFile).size()
-        || ::rename(QFile::encodeName(staging).constData(),
-                    QFile::encodeName(targetFile).constData())
-               != 0) {
-        QFile::remove(staging);
-        return false;
-    }
-    return true;
 }
 
 // A run of zeros this long where the installed file holds data is no content anyone wrote:
@@ -146,12 +130,19 @@ bool IsDamagedCopy(const QString& sourceFile, const QString& targetFile)
     return true;
 }
 
-ShippedHashes ReadShippedList(const QString& folder)
+// The list of SHA-256 at path; what is wrong with it goes to problem ("is missing").
+ShippedHashes ReadShippedList(const QString& path, QString* pProblem)
 {
     ShippedHashes hashes;
-    QFile file(folder + QLatin1Char('/') + QLatin1String(kShippedList));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        *pProblem = QStringLiteral("is missing");
         return hashes;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *pProblem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        return hashes;
+    }
     constexpr int kHashChars = 64;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
@@ -161,6 +152,8 @@ ShippedHashes ReadShippedList(const QString& folder)
             continue;
         hashes.insert(QString::fromUtf8(line.mid(kHashChars + 2)), line.left(kHashChars).toLower());
     }
+    if (hashes.isEmpty())
+        *pProblem = QStringLiteral("holds no line of a file and its SHA-256");
     return hashes;
 }
 
@@ -207,76 +200,231 @@ QString AsideName(const QString& targetFile)
     return QFileInfo::exists(name) ? QString() : name;
 }
 
-// Copies the installation's file unless the list says the installation's own copy is
-// damaged too: that copy would only spread the damage.
-bool CopyShipped(const QString& sourceFile, const QString& targetFile, const QByteArray* pListed)
+// Copies the source under a name of its own beside the target, so a copy cut short again
+// leaves the target as it was, and no file of the operator's is opened; empty when the copy
+// failed. The databases are their owner's alone: they hold the users' hashes.
+QString StageCopy(const QString& sourceFile, const QString& targetFile)
 {
-    if (pListed != nullptr && Sha256Of(sourceFile) != *pListed)
-        return false;
-    return CopyInPlace(sourceFile, targetFile);
+    const QFileInfo target(targetFile);
+    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".XXXXXX"));
+    QFile source(sourceFile);
+    if (!source.open(QIODevice::ReadOnly) || !staging.open())
+        return QString();
+    qint64 copied = 0;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        if (block.isEmpty() || staging.write(block) != block.size())
+            return QString();
+        copied += block.size();
+    }
+    // The copy is only as good as the size it reached.
+    if (copied != source.size() || !staging.flush() || ::fsync(staging.handle()) != 0)
+        return QString();
+    staging.close();
+    const QFileDevice::Permissions mode =
+        IsDataBaseFile(targetFile) ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   : source.permissions();
+    if (!staging.setPermissions(mode))
+        return QString();
+    staging.setAutoRemove(false);
+    return staging.fileName();
 }
 
+bool RenameOver(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// What a file found in place of a listed one was: a copy cut short (shorter than the shipped
+// one, or ending in zeros, with the shipped bytes before them), or other content.
+tagShippedFileRepair::enumKind WhatWasFound(const QString& sourceFile, const QString& targetFile)
+{
+    QFile source(sourceFile);
+    QFile target(targetFile);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::ReadOnly)
+        || target.size() > source.size())
+        return tagShippedFileRepair::Different;
+    QByteArray held = target.readAll();
+    while (held.endsWith('\0'))
+        held.chop(1);
+    return source.read(held.size()) == held ? tagShippedFileRepair::CutShort
+                                            : tagShippedFileRepair::Different;
+}
+
+// Puts the installation's file in place of the target, the one found kept as keptAs first
+// (none when empty). Nothing is copied from an installation copy that fails its list's hash:
+// it would only spread the damage.
+tagShippedFileRepair::enumOutcome Replace(const QString& sourceFile, const QString& targetFile,
+                                          const QByteArray* pListed, const QString& keptAs)
+{
+    if (pListed != nullptr && Sha256Of(sourceFile) != *pListed)
+        return tagShippedFileRepair::InstallationDamaged;
+    const QString staging = StageCopy(sourceFile, targetFile);
+    if (staging.isEmpty())
+        return tagShippedFileRepair::NotCopied;
+    if (!keptAs.isEmpty() && !RenameOver(targetFile, keptAs)) {
+        QFile::remove(staging);
+        return tagShippedFileRepair::NotCopied;
+    }
+    if (!RenameOver(staging, targetFile)) {
+        QFile::remove(staging);
+        if (!keptAs.isEmpty())
+            RenameOver(keptAs, targetFile);
+        return tagShippedFileRepair::NotCopied;
+    }
+    return tagShippedFileRepair::Restored;
+}
+
+// The folder on the way from the application folder to relativePath that is a link, or
+// empty. Nothing is written through it: what it points at is the operator's.
+QString LinkOnTheWay(const QString& targetFolder, const QString& relativePath)
+{
+    const QStringList parts = relativePath.split(QLatin1Char('/'));
+    QString path = targetFolder;
+    for (qsizetype at = 0; at + 1 < parts.size(); ++at) {
+        path += QLatin1Char('/') + parts[at];
+        if (QFileInfo(path).isSymLink())
+            return path;
+    }
+    return QString();
+}
+
+// One seeding: the installation's list, the list of the installation that filled the folder
+// before (its files are updates, not damage), and what the folder holds of the list now.
+struct SeedRun
+{
+    QString targetFolder;
+    ShippedHashes listed;
+    ShippedHashes seeded;
+    bool seededKnown = false;
+    ShippedHashes held;
+};
+
 void SeedFile(const QString& sourceFile, const QString& targetFile, const QString& relativePath,
-              const ShippedHashes& hashes)
+              SeedRun& run)
 {
     FolderState& state = State();
-    const auto found = hashes.constFind(relativePath);
-    const QByteArray* pListed = found != hashes.constEnd() ? &found.value() : nullptr;
+    const auto found = run.listed.constFind(relativePath);
+    const QByteArray* pListed = found != run.listed.constEnd() ? &found.value() : nullptr;
+    const QString link = LinkOnTheWay(run.targetFolder, relativePath);
+    const auto hold = [&](tagShippedFileRepair::enumOutcome outcome) {
+        if (pListed != nullptr && outcome == tagShippedFileRepair::Restored)
+            run.held.insert(relativePath, *pListed);
+        else if (run.seeded.contains(relativePath))
+            run.held.insert(relativePath, run.seeded.value(relativePath));
+    };
+    const auto tell = [&](tagShippedFileRepair::enumKind kind,
+                          tagShippedFileRepair::enumOutcome outcome, const QString& keptAs) {
+        state.repairs.append({targetFile, kind, outcome, keptAs, sourceFile, link});
+        hold(outcome);
+    };
     if (!QFileInfo::exists(targetFile)) {
         // A used folder that lost its configuration is told so by the database check,
         // which puts the empty one in its place; a silent copy here would hide it.
         if (state.bUsed && relativePath == QLatin1String("NetSys.db"))
             return;
+        if (!link.isEmpty()) {
+            tell(tagShippedFileRepair::Missing, tagShippedFileRepair::BehindLink, QString());
+            return;
+        }
         QDir().mkpath(QFileInfo(targetFile).absolutePath());
-        const bool restored = CopyShipped(sourceFile, targetFile, pListed);
-        // A new folder is being filled; a used one lost a file the client needs, and what
-        // the client writes itself is its own to say.
-        if (state.bUsed && !IsWrittenByClient(relativePath))
-            state.repairs.append({targetFile, restored, tagShippedFileRepair::Missing, QString()});
+        const tagShippedFileRepair::enumOutcome outcome = Replace(sourceFile, targetFile, pListed, QString());
+        // A new folder is being filled (what could not be is said); a used one lost a file the
+        // client needs, or the installation brought a new one; what the client writes itself
+        // is its own to say.
+        if ((state.bUsed || outcome != tagShippedFileRepair::Restored)
+            && !IsWrittenByClient(relativePath)) {
+            const bool added = run.seededKnown && pListed != nullptr && !run.seeded.contains(relativePath);
+            tell(added ? tagShippedFileRepair::Updated : tagShippedFileRepair::Missing, outcome, QString());
+        } else {
+            hold(outcome);
+        }
         return;
     }
     if (IsWrittenByClient(relativePath))
         return;
-    if (relativePath == QLatin1String(kModuleList)) {
-        // An edit that parses is the operator's; one that does not is put aside, and the
-        // installation's list takes its place as it would a missing one's.
-        if (ParsesAsModuleList(targetFile) || !ParsesAsModuleList(sourceFile))
-            return;
-        QString keptAs;
-        if (!HoldsOnlyZeros(targetFile)) {
-            keptAs = AsideName(targetFile);
-            if (keptAs.isEmpty() || !QFile::rename(targetFile, keptAs)) {
-                state.repairs.append({targetFile, false, tagShippedFileRepair::Damaged, QString()});
-                return;
-            }
-        }
-        state.repairs.append({targetFile, CopyInPlace(sourceFile, targetFile),
-                              tagShippedFileRepair::Damaged, keptAs});
+    // The module list may be the operator's edit: one that parses stays. A listed file is
+    // damaged whenever it is not the installation's; without a list, only a copy cut short
+    // or zeroed is seen.
+    const QByteArray heldHash = pListed != nullptr ? Sha256Of(targetFile) : QByteArray();
+    bool damaged = false;
+    if (relativePath == QLatin1String(kModuleList))
+        damaged = !ParsesAsModuleList(targetFile) && ParsesAsModuleList(sourceFile);
+    else
+        damaged = pListed != nullptr ? heldHash != *pListed : IsDamagedCopy(sourceFile, targetFile);
+    if (!damaged) {
+        if (pListed != nullptr)
+            run.held.insert(relativePath, *pListed);
         return;
     }
-    // A listed file is damaged whenever it is not the installation's; without a list, only
-    // a copy cut short or zeroed is seen.
-    const bool damaged = pListed != nullptr ? Sha256Of(targetFile) != *pListed
-                                            : IsDamagedCopy(sourceFile, targetFile);
-    if (!damaged)
+    if (!link.isEmpty()) {
+        tell(WhatWasFound(sourceFile, targetFile), tagShippedFileRepair::BehindLink, QString());
         return;
-    state.repairs.append({targetFile, CopyShipped(sourceFile, targetFile, pListed),
-                          tagShippedFileRepair::Damaged, QString()});
+    }
+    // The file the installation that filled the folder shipped: this one brings another.
+    if (pListed != nullptr && !heldHash.isEmpty() && run.seeded.value(relativePath) == heldHash) {
+        tell(tagShippedFileRepair::Updated, Replace(sourceFile, targetFile, pListed, QString()),
+             QString());
+        return;
+    }
+    const tagShippedFileRepair::enumKind kind = WhatWasFound(sourceFile, targetFile);
+    // What was found is kept beside it, unless it holds nothing.
+    QString keptAs;
+    if (!HoldsOnlyZeros(targetFile)) {
+        keptAs = AsideName(targetFile);
+        if (keptAs.isEmpty()) {
+            tell(kind, tagShippedFileRepair::NotCopied, QString());
+            return;
+        }
+    }
+    const tagShippedFileRepair::enumOutcome outcome = Replace(sourceFile, targetFile, pListed, keptAs);
+    tell(kind, outcome, outcome == tagShippedFileRepair::Restored ? keptAs : QString());
+}
+
+// Writes the list of what the folder holds of the installation's files, for its next start.
+void WriteSeededList(const QString& targetFolder, const ShippedHashes& held)
+{
+    QStringList paths = held.keys();
+    paths.sort();
+    QByteArray text;
+    for (const QString& path : paths)
+        text += held.value(path) + "  " + path.toUtf8() + '\n';
+    const QString list = targetFolder + QLatin1Char('/') + QLatin1String(kSeededList);
+    QTemporaryFile staging(list + QStringLiteral(".XXXXXX"));
+    if (!staging.open() || staging.write(text) != text.size() || !staging.flush()
+        || ::fsync(staging.handle()) != 0)
+        return;
+    staging.close();
+    if (RenameOver(staging.fileName(), list))
+        staging.setAutoRemove(false);
 }
 
 // Copies what the installation ships into the target, keeping every file the target
-// already has unless it is a cut copy of the shipped one; entries limits it to those
+// already has unless it is a damaged copy of the shipped one; entries limits it to those
 // names under the source.
 void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
               const QStringList& entries = QStringList())
 {
     const QDir source(sourceFolder);
-    const ShippedHashes hashes = ReadShippedList(sourceFolder);
+    SeedRun run;
+    run.targetFolder = targetFolder;
+    QString problem;
+    run.listed = ReadShippedList(sourceFolder + QLatin1Char('/') + QLatin1String(kShippedList),
+                                 &problem);
+    if (!problem.isEmpty())
+        State().notes << QStringLiteral("The installation's list of shipped files %1 %2: only "
+                                        "files cut short or zeroed are seen")
+                             .arg(source.filePath(QLatin1String(kShippedList)), problem);
+    QString noSeeded;
+    run.seeded = ReadShippedList(targetFolder + QLatin1Char('/') + QLatin1String(kSeededList),
+                                 &noSeeded);
+    run.seededKnown = noSeeded.isEmpty();
     const QStringList roots = entries.isEmpty() ? QStringList{QString()} : entries;
     for (const QString& root : roots) {
         const QString path = source.filePath(root);
         if (QFileInfo(path).isFile()) {
-            SeedFile(path, targetFolder + "/" + root, root, hashes);
+            SeedFile(path, targetFolder + "/" + root, root, run);
             continue;
         }
         if (!QFileInfo(path).isDir())
@@ -288,9 +436,11 @@ void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
             const QString relative = source.relativeFilePath(sourceFile);
             if (relative == QLatin1String(kShippedList))
                 continue;
-            SeedFile(sourceFile, targetFolder + "/" + relative, relative, hashes);
+            SeedFile(sourceFile, targetFolder + "/" + relative, relative, run);
         }
     }
+    if (!run.listed.isEmpty() && run.held != run.seeded)
+        WriteSeededList(targetFolder, run.held);
 }
 
 // A folder a client has run in: its resources database or its log are there.
@@ -374,11 +524,19 @@ bool WasApplicationFolderUsed()
 QList<tagShippedFileRepair> TakeShippedFileRepairs()
 {
     GetApplicationFolder();
-    static std::mutex s_lock;
-    std::lock_guard<std::mutex> guard(s_lock);
+    std::lock_guard<std::mutex> guard(State().takeLock);
     QList<tagShippedFileRepair> repairs;
     repairs.swap(State().repairs);
     return repairs;
+}
+
+QStringList TakeShippedFileNotes()
+{
+    GetApplicationFolder();
+    std::lock_guard<std::mutex> guard(State().takeLock);
+    QStringList notes;
+    notes.swap(State().notes);
+    return notes;
 }
 
 void RestrictToOwner(const QStringList& paths, const char* tag)
