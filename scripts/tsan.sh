@@ -15,8 +15,10 @@ suites=(uikit deviceconfig nvrserver decoderpages camerasettings tvwall tvwallmg
         groupmgr emapmgr)
 
 bash scripts/deps.sh
-# ThreadSanitizer programs take several times the memory: at most eight at once.
+# ThreadSanitizer programs take several times the memory: at most eight at once, fewer when
+# TSAN_JOBS says so (a machine shared with other builds).
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+jobs=${TSAN_JOBS:-$jobs}
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target "${suites[@]/#/test_}"
 
