@@ -40,6 +40,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
+#include "module/Public/HandOff.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QApplication>
@@ -455,6 +456,7 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
                 auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
                 pEvent->SetData(QString::number(send), 33);
                 pEvent->SetData(QString::number(receive), 34);
+                VANTIC_HAND_OFF(pEvent);
                 QCoreApplication::postEvent(pSink->target, pEvent);
             };
             const CDeviceConfigLogic logic(data);
@@ -887,7 +889,9 @@ void CDeviceConfig::customEvent(QEvent* event)
         break;
     case 1100:
     case 1101: {
+        // Built on the device library's thread, handed over through Qt's event queue.
         auto* pFlow = static_cast<qVantic::CCustomEvent*>(event);
+        VANTIC_TAKE_OVER(pFlow);
         const QString send = tr("Send:%1kbps").arg(pFlow->GetData(33).toString());
         const QString receive = tr("Rev:%1kbps").arg(pFlow->GetData(34).toString());
         (type == 1100 ? m_form.m_pLan1FlowLable : m_form.m_pLan2FlowLable)->setText(send);

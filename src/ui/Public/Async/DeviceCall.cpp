@@ -431,8 +431,9 @@ struct PoolJob
 // Takes the results on the GUI thread, one for each queued call of Take, in the order they
 // came. The results wait in a list under a mutex, which ThreadSanitizer sees; the call that
 // wakes the GUI thread is asked by name, so its event is made inside Qt and nothing built on
-// the worker is read there outside that mutex. It outlives every receiver: made once, on the
-// first result, moved to the application's thread and never deleted.
+// the worker is read there outside that mutex. It outlives every receiver: made once, when the
+// first call starts on the GUI thread (the event filters there read it, and ThreadSanitizer
+// sees no order between a worker that made it and them), and never deleted.
 class CDeliveryReceiver : public QObject
 {
     Q_OBJECT
@@ -490,6 +491,9 @@ void Start(std::function<void()> job)
     if (runner.IsShuttingDown())
         return;
     runner.WorkQueued();
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp != nullptr && QThread::currentThread() == pApp->thread())
+        CDeliveryReceiver::Of(pApp);
     std::function<void()> work = PoolJob(std::move(job), runner);
     VANTIC_HAND_OFF(work.target<PoolJob>());
     runner.Pool().start(std::move(work));
