@@ -124,7 +124,15 @@ bool CSyncTimeMgr::CheckNow()
         if (nowSeconds < syncSeconds || m_nLastRunDate == today)
             return false;
         m_nLastRunDate = today;
-        m_devices.SyncTimeAll(m_synced, m_failed);
+    }
+    // The devices are set with no lock held: the lists' readers never wait on the network.
+    std::vector<tagDeviceData> synced;
+    std::vector<tagDeviceData> failed;
+    m_devices.SyncTimeAll(synced, failed);
+    {
+        ZRT_Guard guard(m_listLock);
+        m_synced.swap(synced);
+        m_failed.swap(failed);
     }
     NotifyState(SYNC_TIME_STATE_DONE);
     return true;
