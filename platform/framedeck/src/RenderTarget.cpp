@@ -20,7 +20,9 @@ namespace detail {
 // Work for the GUI thread, in the order it came. It waits in a list under a mutex, which
 // ThreadSanitizer sees; the call that wakes the GUI thread is asked by name, so its event is
 // made inside Qt and nothing built on the asking thread is read there outside that mutex.
-// Made once, on the first work, moved to the application's thread and never deleted.
+// Made once, as the application starts (on its thread, where the event filters and the
+// meta-calls read it; ThreadSanitizer sees no order between another thread that made it and
+// them), and never deleted.
 class GuiThreadQueue : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,14 @@ private:
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_work;
 };
+
+void MakeGuiThreadQueue()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        GuiThreadQueue::Of(app);
+}
+
+Q_COREAPP_STARTUP_FUNCTION(MakeGuiThreadQueue)
 
 } // namespace detail
 
