@@ -161,7 +161,8 @@ CDeviceCallRunner::~CDeviceCallRunner()
 {
     // At exit a worker may still wait on a stalled device; it is not waited for long.
     m_pPool->clear();
-    m_pPool->waitForDone(2000);
+    if (m_pPool->waitForDone(2000))
+        VANTIC_TAKE_OVER(this); // what the finished jobs did, as the end of the pool orders it
 }
 
 QThreadPool& CDeviceCallRunner::Pool()
@@ -174,7 +175,10 @@ bool CDeviceCallRunner::Shutdown(int waitMs)
     // Queued work never starts; running work finishes unheard (its receivers are gone).
     m_bShuttingDown = true;
     m_pPool->clear();
-    return m_pPool->waitForDone(waitMs);
+    if (!m_pPool->waitForDone(waitMs))
+        return false;
+    VANTIC_TAKE_OVER(this);
+    return true;
 }
 
 std::shared_ptr<CDeviceCallLane> CDeviceCallLane::Create()
@@ -423,6 +427,9 @@ struct PoolJob
         // The job's captures (a device pin, a search) go here, on the worker.
         job = nullptr;
         pRunner->WorkReturned();
+        // Ordered before a shut-down that waited for the pool, which ThreadSanitizer does not
+        // see end inside Qt.
+        VANTIC_HAND_OFF(pRunner);
     }
 };
 
