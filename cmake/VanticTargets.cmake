@@ -81,13 +81,26 @@ function(vantic_add_test name)
         # warns of one all the same at each assertion under an if without braces.
         target_compile_options(${target} PRIVATE -Wno-dangling-else)
     endif()
+    set(_environment "QT_QPA_PLATFORM=offscreen;VANTIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};VANTIC_BUILD_APP_DIR=${VANTIC_APP_OUTPUT_DIR}")
+    # Each test in a process of its own (a test that needs what an earlier one left fails
+    # here); a test that calls GTEST_SKIP counts as skipped (the module's own pattern).
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             TIMEOUT ${ARG_TIMEOUT}
             LABELS ${name}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};VANTIC_BUILD_APP_DIR=${VANTIC_APP_OUTPUT_DIR}")
+            ENVIRONMENT "${_environment}")
+    # And the whole suite once in one process, in its order: a test that breaks a later one,
+    # or fails after an earlier one, fails here. "ctest -L one_process" runs these alone;
+    # "-L <suite>" and "-R <test>" leave them out.
+    # The long runs start first, so that none is left alone at the end.
+    add_test(NAME one_process.${name} COMMAND ${target})
+    set_tests_properties(one_process.${name} PROPERTIES
+        TIMEOUT 1800
+        COST 1000
+        LABELS one_process
+        ENVIRONMENT "${_environment}")
 endfunction()
 
 function(vantic_add_bench name)

@@ -151,7 +151,7 @@ struct CHostPage
                 pDialog->ShowDeviceInfo(opening.userId, *opening.pRecords);
                 pDialog->open();
             })
-            .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+            .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
             .Start();
     }
 

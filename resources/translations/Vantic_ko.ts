@@ -1135,6 +1135,22 @@
         <source>The device did not answer. Nothing was sent to the device.</source>
         <translation>장치가 응답하지 않았습니다. 장치에 아무것도 전송되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2.</source>
+        <translation>%1%2.</translation>
+    </message>
 </context>
 <context>
     <name>CEventModel</name>

@@ -1135,6 +1135,22 @@
         <source>The device did not answer. Nothing was sent to the device.</source>
         <translation>Устройство не ответило. На устройство ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2.</source>
+        <translation>%1%2.</translation>
+    </message>
 </context>
 <context>
     <name>CEventModel</name>

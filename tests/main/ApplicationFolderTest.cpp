@@ -590,7 +590,8 @@ TEST(ApplicationFolderTest, FilesCutShortByAFullDiskArePutBackAndNamed)
             "$APP/$(echo "$name" | tr '|' ' ')" 2>/dev/null; done
         mount --bind "$LOGS" "$APP/Log" || exit 92
         find "$APP" -type f ! -path "*/Log/*" -printf "%s %P\n" > "$LOGS/../cut.txt"
-        mount -o remount,size=64m "$DISK" || exit 93
+        # Named with its source: a user without the right to mount finds no remount otherwise.
+        mount -o remount,size=64m tmpfs "$DISK" || exit 93
         "$CLIENT"
     )sh");
     QStringList orderWords;

@@ -26,6 +26,25 @@ namespace {
 // what they need and return as soon as it has happened.
 constexpr int kProcessTimeoutMs = 120000;
 
+// A display number no X server holds on this machine: no socket (in the folder or the
+// abstract one a server also listens on) and no lock file.
+QString FreeDisplay()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QString listening =
+        sockets.open(QIODevice::ReadOnly) ? QString::fromLatin1(sockets.readAll()) : QString();
+    for (int number = 397; number < 1000; ++number) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            || listening.contains(QRegularExpression(
+                QStringLiteral("@?%1$").arg(QRegularExpression::escape(socket)),
+                QRegularExpression::MultilineOption)))
+            continue;
+        return QStringLiteral(":%1").arg(number);
+    }
+    return {};
+}
+
 class ClientProcessTest : public ::testing::Test
 {
 protected:
@@ -175,7 +194,9 @@ TEST_F(ClientProcessTest, WithoutADisplayOneLineNamesTheWayOutAndTheExitIsOne)
         const char* name;
         const char* display;  // nullptr: not set
     };
-    for (const Case& c : {Case{"no DISPLAY", nullptr}, Case{"stale DISPLAY", ":97"}}) {
+    const QByteArray stale = FreeDisplay().toLatin1();
+    ASSERT_FALSE(stale.isEmpty()) << "every display number is taken";
+    for (const Case& c : {Case{"no DISPLAY", nullptr}, Case{"stale DISPLAY", stale.constData()}}) {
         SCOPED_TRACE(c.name);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VANTIC_APP_DIR", m_appDir.path());

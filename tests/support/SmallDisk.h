@@ -2,7 +2,9 @@
 // mounted in a mount namespace of the test process, so no other process sees it and it
 // goes with the process whatever happens. The namespace is made at load time, while the
 // process has one thread (a namespace made later would hold only the calling thread).
-// Needs the right to mount (root, as CI runs); without it Mounted() is false.
+// Without the right to mount (not root) the namespace is made inside a user namespace of
+// the process's own, where it may mount (Linux allows it unless user namespaces are off); the
+// process keeps its user and group ids there. Only where neither works is Mounted() false.
 // Header-only.
 #pragma once
 
@@ -13,8 +15,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -22,10 +26,30 @@
 
 namespace VanticTest {
 
+// Maps the ids the process had before the user namespace to themselves inside it.
+inline bool MapOwnIds(uid_t uid, gid_t gid)
+{
+    const auto write = [](const char* path, const std::string& text) {
+        const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        ::close(fd);
+        return written;
+    };
+    return write("/proc/self/setgroups", "deny")
+           && write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
+           && write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
+}
+
 inline bool MakePrivateMountNamespace()
 {
-    if (::unshare(CLONE_NEWNS) != 0)
-        return false;
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (errno != EPERM || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !MapOwnIds(uid, gid))
+            return false;
+    }
     // Mounts made here must not travel back to the machine's own namespace.
     return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }

@@ -39,6 +39,7 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
                                                std::uint32_t* error)
 {
     NoteRoundTrip("stream or talk start");
+    NoteRequest(DLK_REQUEST_NOT_SENT);
     // One deadline for the exchange; connecting takes no longer than the connect time.
     const int replyTimeoutMs = CLibrary::Instance().ReplyTimeoutMs();
     const Deadline deadline = DeadlineIn(replyTimeoutMs);
@@ -58,6 +59,7 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
     hello.U32(static_cast<std::uint32_t>(kind));
     hello.I32(channel);
     hello.U32(streamType);
+    NoteRequest(DLK_REQUEST_UNANSWERED);
     if (!SendFrame(fd, MsgType::HelloAttach, 0, hello.Bytes(), MsLeft(deadline))) {
         *error = DLK_ERR_SEND;
         return nullptr;
@@ -68,6 +70,7 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
         *error = result == IoResult::Timeout ? DLK_ERR_RECEIVE_TIMEOUT : DLK_ERR_RECEIVE;
         return nullptr;
     }
+    NoteRequest(DLK_REQUEST_ANSWERED);
     CWireReader reader(frame.payload);
     const std::uint32_t attachError = reader.U32();
     if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()) {

@@ -108,10 +108,17 @@ int CLibrary::ConnectTimeMs()
     return m_connectTimeMs;
 }
 
+void CLibrary::SetRecvTimeMs(int timeoutMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recvTimeMs = timeoutMs;
+}
+
 int CLibrary::ReplyTimeoutMs()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_connectTimeMs > 10000 ? m_connectTimeMs : 10000;
+    const int recvTimeMs = m_recvTimeMs > 0 ? m_recvTimeMs : 10000;
+    return m_connectTimeMs > recvTimeMs ? m_connectTimeMs : recvTimeMs;
 }
 
 void CLibrary::SetLogFolder(int level, const std::string& folder)

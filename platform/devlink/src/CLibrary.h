@@ -33,6 +33,9 @@ public:
     void SetConnectTimeMs(int timeoutMs);
     int ConnectTimeMs();
     // How long a call waits for its reply.
+    // 0: the default reply wait.
+    void SetRecvTimeMs(int timeoutMs);
+    // The wait for a reply: the receive time (10 s by default), never below the connect time.
     int ReplyTimeoutMs();
     void SetLogFolder(int level, const std::string& folder);
     void Log(int level, const char* format, ...);
@@ -82,6 +85,7 @@ private:
     std::mutex m_mutex;
     bool m_init = false;
     int m_connectTimeMs = 3000;
+    int m_recvTimeMs = 0;
     DLK_ExceptionCallback m_exceptionCallback = nullptr;
     void* m_pExceptionUser = nullptr;
     DLK_MessageCallback m_messageCallback = nullptr;

@@ -173,6 +173,7 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
                     std::size_t inputBytes, std::uint32_t outSize,
                     std::vector<std::uint8_t>* output, std::uint32_t* error)
 {
+    NoteRequest(DLK_REQUEST_NOT_SENT);
     if (m_dead) {
         *error = DLK_ERR_RECEIVE;
         return false;
@@ -199,6 +200,8 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
     {
         std::unique_lock<std::mutex> lock(m_sendMutex, std::defer_lock);
         if (LockBy(lock, deadline)) {
+            // From here on the device may have the request, or a part of it.
+            NoteRequest(DLK_REQUEST_UNANSWERED);
             sent = SendFrame(m_fd, MsgType::Call, sequence, call.Bytes(), MsLeft(deadline));
             m_lastSentMs = NowMs();
         }
@@ -216,6 +219,9 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
         *error = DLK_ERR_RECEIVE_TIMEOUT;
         return false;
     }
+    // A link that broke before the reply is no answer of the device's.
+    if (!pending.lost)
+        NoteRequest(DLK_REQUEST_ANSWERED);
     *error = pending.error;
     if (pending.error != DLK_ERR_NONE)
         return false;
@@ -348,6 +354,7 @@ void CSession::MarkDead(bool reportLoss)
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto& entry : m_pending) {
             entry.second->error = DLK_ERR_RECEIVE;
+            entry.second->lost = true;
             entry.second->done = true;
         }
         m_replied.notify_all();

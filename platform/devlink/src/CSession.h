@@ -47,6 +47,7 @@ public:
 private:
     struct Pending {
         bool done = false;
+        bool lost = false; // the link broke before the reply
         std::uint32_t error = 0;
         std::vector<std::uint8_t> output;
     };

@@ -202,6 +202,13 @@ std::uint32_t DLK_GetConnectTime()
     return static_cast<std::uint32_t>(CLibrary::Instance().ConnectTimeMs());
 }
 
+int DLK_SetRecvTimeOut(std::uint32_t waitTimeMs)
+{
+    CLibrary::Instance().SetRecvTimeMs(waitTimeMs > 600000 ? 600000
+                                                           : static_cast<int>(waitTimeMs));
+    return Succeed();
+}
+
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete)
 {
     (void)autoDelete;
@@ -219,6 +226,11 @@ int DLK_SetSDKLocalConfig(const DLK_SDK_LOCAL_CFG* config)
 std::uint32_t DLK_GetLastError()
 {
     return LastError();
+}
+
+std::uint32_t DLK_GetLastRequestState()
+{
+    return LastRequestState();
 }
 
 const char* DLK_GetErrorMsg(std::int32_t* errorNo)

@@ -8,6 +8,10 @@ namespace devlink {
 namespace {
 
 thread_local std::uint32_t t_lastError = DLK_ERR_NONE;
+thread_local std::uint32_t t_lastRequestState = DLK_REQUEST_NOT_SENT;
+// The request of the call under way; kNoRequest until it makes one.
+constexpr std::uint32_t kNoRequest = 0xFFFFFFFF;
+thread_local std::uint32_t t_request = kNoRequest;
 
 struct ErrorEntry {
     std::int64_t number;
@@ -59,6 +63,19 @@ const ErrorEntry* FindError(std::int64_t error)
 void SetLastError(std::uint32_t error)
 {
     t_lastError = error;
+    t_lastRequestState = error == DLK_ERR_NONE || t_request == kNoRequest ? DLK_REQUEST_NOT_SENT
+                                                                           : t_request;
+    t_request = kNoRequest;
+}
+
+std::uint32_t LastRequestState()
+{
+    return t_lastRequestState;
+}
+
+void NoteRequest(std::uint32_t state)
+{
+    t_request = state;
 }
 
 std::uint32_t LastError()

@@ -5,8 +5,14 @@
 
 namespace devlink {
 
+// Ends a call's report: its error, and with it what became of the last request the call sent
+// (none sent: DLK_REQUEST_NOT_SENT).
 void SetLastError(std::uint32_t error);
 std::uint32_t LastError();
+std::uint32_t LastRequestState();
+// Where a request of this thread's call stands: about to go (not sent), started to go out
+// (unanswered until its reply), answered.
+void NoteRequest(std::uint32_t state);
 const char* ErrorText(std::int64_t error);
 // Whether error is a number of the library's own table.
 bool IsKnownError(std::int64_t error);

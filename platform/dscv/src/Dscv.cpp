@@ -24,6 +24,9 @@
 
 namespace {
 
+// What became of this thread's last request (DSCV_GetLastRequestState).
+thread_local int t_requestState = DSCV_REQUEST_NOT_SENT;
+
 using dscv::Message;
 
 struct Target {
@@ -255,6 +258,7 @@ public:
     int Request(const char* kind, const char* mac, const char* ip, const char* mask,
                 const char* secretKey, const char* secret, const char* port)
     {
+        t_requestState = DSCV_REQUEST_NOT_SENT;
         if (!m_running || mac == nullptr || *mac == '\0')
             return 0;
         std::uint32_t seq = 0;
@@ -272,12 +276,14 @@ public:
                          {secretKey, secret != nullptr ? secret : ""}}};
         if (!SendToTargets(request))
             return 0;
+        t_requestState = DSCV_REQUEST_UNANSWERED;
         std::unique_lock<std::mutex> lock(m_mutex);
         const bool answered = m_wake.wait_for(
             lock, std::chrono::milliseconds(m_replyTimeoutMs.load()),
             [&]() { return m_stop || m_answers.count(seq) > 0; });
         if (!answered || m_stop)
             return 0;
+        t_requestState = DSCV_REQUEST_ANSWERED;
         const std::uint32_t result = m_answers[seq];
         m_answers.erase(seq);
         return result == 1 ? 1 : 0;
@@ -463,6 +469,11 @@ int DSCV_Stop()
 int DSCV_SendInquiry()
 {
     return CDiscovery::Instance().SendInquiry();
+}
+
+int DSCV_GetLastRequestState()
+{
+    return t_requestState;
 }
 
 int DSCV_SendUpdateIp(const char* macAddress, const char* ipv4Address, const char* subnetMask,

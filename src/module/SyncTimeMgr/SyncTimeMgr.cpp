@@ -82,6 +82,12 @@ std::vector<tagDeviceData> CSyncTimeMgr::GetFailedDevices()
     return m_failed;
 }
 
+std::vector<tagDeviceData> CSyncTimeMgr::GetUnansweredDevices()
+{
+    ZRT_Guard guard(m_listLock);
+    return m_unanswered;
+}
+
 bool CSyncTimeMgr::InitInstance()
 {
     VANTIC_LOG(LOG_LEVEL_INF, "[kd][CCheckTimeMgr::InitInstance]开始线程");
@@ -128,11 +134,13 @@ bool CSyncTimeMgr::CheckNow()
     // The devices are set with no lock held: the lists' readers never wait on the network.
     std::vector<tagDeviceData> synced;
     std::vector<tagDeviceData> failed;
-    m_devices.SyncTimeAll(synced, failed);
+    std::vector<tagDeviceData> unanswered;
+    m_devices.SyncTimeAll(synced, failed, &unanswered);
     {
         ZRT_Guard guard(m_listLock);
         m_synced.swap(synced);
         m_failed.swap(failed);
+        m_unanswered.swap(unanswered);
     }
     NotifyState(SYNC_TIME_STATE_DONE);
     return true;

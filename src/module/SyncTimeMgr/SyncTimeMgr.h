@@ -41,6 +41,8 @@ public:
 
     std::vector<tagDeviceData> GetSyncedDevices();
     std::vector<tagDeviceData> GetFailedDevices();
+    // Those whose clock write got no answer: they may still have set it.
+    std::vector<tagDeviceData> GetUnansweredDevices();
 
     // One check: synchronises when the time has come; true when it ran.
     bool CheckNow();
@@ -59,6 +61,7 @@ private:
     ZRT_Mutex m_listLock;
     std::vector<tagDeviceData> m_synced;
     std::vector<tagDeviceData> m_failed;
+    std::vector<tagDeviceData> m_unanswered;
     // Local date (year * 10000 + month * 100 + day) of the last run.
     int m_nLastRunDate = 0;
     ZRT_Mutex m_clockLock;

@@ -1,5 +1,6 @@
 #include "ui/AlarmEvent/AlarmOut.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -156,19 +157,32 @@ void CAlarmOut::RevertRow(const QModelIndex& index, bool open)
     m_bReverting = false;
 }
 
-void CAlarmOut::OnSwitched(int output, bool open, bool switched)
+void CAlarmOut::OnSwitched(int output, bool open, Vantic::DeviceWriteFate fate,
+                           const QString& endText)
 {
-    if (switched)
+    if (fate == Vantic::DeviceWriteFate::Answered)
         return;
     const int row = m_rowOutputs.indexOf(output);
     if (row < 0)
         return;
     const QModelIndex index = m_pModel->index(row, 0);
-    // The device kept its state: show that state again, unless a later click changed it.
+    const QString name = index.data().toString();
+    // Sent and not answered: the device may still switch, so the row keeps what the
+    // operator gave it, and nothing says "failed".
+    if (fate == Vantic::DeviceWriteFate::Held) {
+        const QString text = endText.isEmpty()
+                                 ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                                 : endText;
+        ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
+                       name + QStringLiteral(": ") + text, this);
+        return;
+    }
+    // Refused, or never sent: the device kept its state. Show that state again, unless a
+    // later click changed it.
     if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == open)
         RevertRow(index, open);
-    const QString name = index.data().toString();
     const QString failure = open ? tr("Opening %1 failed.").arg(name)
                                  : tr("Closing %1 failed.").arg(name);
-    ShowMessageBox(QCoreApplication::translate("Vantic", "Information"), failure, this);
+    ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
+                   endText.isEmpty() ? failure : name + QStringLiteral(": ") + endText, this);
 }

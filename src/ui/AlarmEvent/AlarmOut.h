@@ -53,7 +53,8 @@ public slots:
 
 private:
     void BuildForm();
-    void OnSwitched(int output, bool open, bool switched);
+    void OnSwitched(int output, bool open, Vantic::DeviceWriteFate fate,
+                    const QString& endText);
     // Puts the box of row back to what the device holds, without a switch.
     void RevertRow(const QModelIndex& index, bool open);
 

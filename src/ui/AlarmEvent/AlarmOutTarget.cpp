@@ -1,9 +1,12 @@
 #include "ui/AlarmEvent/AlarmOutTarget.h"
 
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Async/FollowLogin.h"
 
 using Vantic::CAlarmOutputAccess;
+using Vantic::CDeviceWriteGate;
+using Vantic::DeviceWriteFate;
 
 CAlarmOutTarget::CAlarmOutTarget(QObject* parent)
     : QObject(parent)
@@ -22,7 +25,7 @@ void CAlarmOutTarget::SetLoginId(int loginId)
 void CAlarmOutTarget::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, int opened)
 {
     m_login = CurrentLoginOf(hDevice, opened);
-    m_pLane = CDeviceCallLane::OfDevice(hDevice.Lock().get());
+    m_pLane = CDeviceCallLane::OfDevice(hDevice.Lock());
 }
 
 void CAlarmOutTarget::ReadStates()
@@ -41,12 +44,21 @@ void CAlarmOutTarget::Switch(int output, bool open)
 {
     RunDeviceCall(this,
                   [output, open](const CDeviceCallToken& call) {
-                      return CAlarmOutputAccess::Switch(call.Login(), output, open);
+                      CAlarmOutputAccess::Switch(call.Login(), output, open);
+                      return CDeviceWriteGate::LastFate();
                   })
         .LoginFrom(m_login)
         .Lane(m_pLane)
-        .OnResult([this, output, open](bool switched) {
-            emit SignalSwitched(output, open, switched);
+        .OnResult([this, output, open](DeviceWriteFate fate) {
+            emit SignalSwitched(output, open, fate, QString());
+        })
+        .OnEnd([this, output, open](DeviceCallEnd end, const CDeviceCallToken& call) {
+            const DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            const bool answered = fate == DeviceWriteFate::Answered
+                                  || fate == DeviceWriteFate::Refused;
+            emit SignalSwitched(output, open, fate,
+                                answered ? QString() : CDeviceWriteEnd::ActionText(
+                                                           end, call, QString(), QString()));
         })
         .Start();
 }

@@ -8,9 +8,11 @@
 
 #include "module/InfoMgr/CapabilitySet/AlarmOutputAccess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Handle.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -37,7 +39,8 @@ public:
 
     // Reads the output states: SignalStatesRead (all closed when the read failed).
     void ReadStates();
-    // Opens or closes one output (0-31 analog, 32-95 IP): SignalSwitched.
+    // Opens or closes one output (0-31 analog, 32-95 IP): SignalSwitched, with the write's
+    // fate and, when the call ended before its answer came, the end's words.
     void Switch(int output, bool open);
     // Switches asked for that have not been answered yet.
     int PendingSwitches() const;
@@ -54,7 +57,8 @@ public:
 
 signals:
     void SignalStatesRead(const CAlarmOutTarget::States& states);
-    void SignalSwitched(int output, bool open, bool switched);
+    void SignalSwitched(int output, bool open, Vantic::DeviceWriteFate fate,
+                        const QString& endText);
 
 private:
     std::function<int()> m_login; // asked on the worker as each call starts

@@ -1,13 +1,35 @@
 #include "ui/AlarmEvent/StatusStrip.h"
 
+#include <chrono>
 #include <utility>
 
 CStatusStrip::CStatusStrip(std::function<void(const QString& text)> show, QObject* parent)
     : QObject(parent)
     , m_show(std::move(show))
+    , m_clock([] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    })
 {
     m_hold.setSingleShot(true);
-    connect(&m_hold, &QTimer::timeout, this, &CStatusStrip::EndHold);
+    connect(&m_hold, &QTimer::timeout, this, &CStatusStrip::CheckHold);
+}
+
+void CStatusStrip::SetClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void CStatusStrip::CheckHold()
+{
+    if (!m_bHolding)
+        return;
+    const qint64 left = m_holdEndMs - m_clock();
+    if (left > 0) {
+        m_hold.start(int(left));
+        return;
+    }
+    EndHold();
 }
 
 void CStatusStrip::ShowAnswer(const QString& text)
@@ -15,8 +37,11 @@ void CStatusStrip::ShowAnswer(const QString& text)
     Show(text);
     if (text.isEmpty()) {
         m_hold.stop();
+        m_bHolding = false;
         return;
     }
+    m_bHolding = true;
+    m_holdEndMs = m_clock() + kAnswerHoldMs;
     m_hold.start(kAnswerHoldMs);
 }
 
@@ -24,7 +49,7 @@ void CStatusStrip::ShowUnrequested(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (m_hold.isActive()) {
+    if (m_bHolding) {
         m_strWaiting = text;
         return;
     }
@@ -46,6 +71,7 @@ void CStatusStrip::Withdraw(const QString& text)
 void CStatusStrip::Clear()
 {
     m_hold.stop();
+    m_bHolding = false;
     m_strWaiting.clear();
     Show(QString());
 }
@@ -53,6 +79,7 @@ void CStatusStrip::Clear()
 void CStatusStrip::EndHold()
 {
     m_hold.stop();
+    m_bHolding = false;
     if (m_strWaiting.isEmpty())
         return;
     const QString waiting = std::exchange(m_strWaiting, QString());

@@ -191,6 +191,7 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
     struct Taken
     {
         bool ok = false;
+        bool diskFull = false;
         uint64_t errorCode = 0;
         tagSnapshotFileData snapshot;
         std::string path;
@@ -204,6 +205,7 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
             taken.ok = pPlayback->Snapshot();
             if (!taken.ok) {
                 taken.errorCode = pPlayback->GetErrorCode();
+                taken.diskFull = pPlayback->IsSnapshotDiskFull();
                 return taken;
             }
             taken.snapshot = pPlayback->GetLastSnapshot();
@@ -213,14 +215,18 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
         [pContext = &context, hStream, messageParent, userLsh,
          then = std::move(then)](const Taken& taken) {
             CBusinessInterfaceMgr* pMgr = pContext->Business();
+            const char* failed = QT_TRANSLATE_NOOP("Starters", "Snapshot failed.");
+            if (!taken.ok && taken.diskFull) {
+                ShowSnapshotDiskFull(*pContext, StreamName(hStream), Translate(failed),
+                                     messageParent);
+                return;
+            }
             if (!taken.ok) {
                 if (pMgr != nullptr)
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
-                        StreamName(hStream),
-                        Translate(QT_TRANSLATE_NOOP("Starters", "Snapshot failed.")),
-                        messageParent);
+                        StreamName(hStream), Translate(failed), messageParent);
                 return;
             }
             int groupLsh = -1;
@@ -238,4 +244,14 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
                 then(QString::fromStdString(taken.path));
         });
     return true;
+}
+
+void ShowSnapshotDiskFull(CUiContext& context, const QString& camera, const QString& failed,
+                          QWidget* parent)
+{
+    CBusinessInterfaceMgr* pMgr = context.Business();
+    if (pMgr == nullptr)
+        return;
+    const QString text = failed + ' ' + context.ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH);
+    pMgr->ShowEventInformation(camera.isEmpty() ? text : camera + ' ' + text, parent);
 }

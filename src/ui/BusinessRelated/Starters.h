@@ -41,6 +41,10 @@ bool g_StopRemotePlayback(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPl
 bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
                              QWidget* parent,
                              std::function<void(const QString& picturePath)> then = {});
+// A picture the disk had no room for, said as for a clip, not as the file error it caused:
+// "<camera> <failed> The space of hard drive is not enough.".
+void ShowSnapshotDiskFull(CUiContext& context, const QString& camera, const QString& failed,
+                          QWidget* parent);
 
 // The kinds of ShowStreamException.
 enum enumStreamExceptionKind

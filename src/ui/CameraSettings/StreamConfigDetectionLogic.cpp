@@ -379,23 +379,34 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool holiday = false;
     };
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, std::vector<CHandle<CStream>>());
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            tagWrite write;
-            if (login < 0 || channel < 0)
-                return write;
-            pPlan->Begin(0, 1 + int(holiday));
-            write.part = WritePart(layout.tab, login, channel, blocks.part) == 0;
-            if (write.part && holiday) {
-                ConfigBlock<276> block = blocks.holiday;
-                write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
-                                    login, channel, layout.holidayWrite, block)
-                                == 0;
-            }
+    tagTabSaveEnd ending;
+    ending.tab = tab;
+    ending.what = DetectionName(tab);
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed!"));
+    ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
+    };
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagWrite write;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0)
             return write;
-        })
-        .OnResult([this, serial, tab, hStream, blocks, holiday, layout](tagWrite write) {
+        plan.Enter(0);
+        const int part = WritePart(layout.tab, login, channel, blocks.part);
+        write.part = part == 0;
+        if (holiday && CStreamSavePlan::Took(part)) {
+            ConfigBlock<276> block = blocks.holiday;
+            write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
+                                login, channel, layout.holidayWrite, block)
+                            == 0;
+        }
+        return write;
+    };
+    CallTabSave(Calls(), pPlan, writeAll)
+        .OnResult([this, serial, tab, hStream, blocks, holiday, layout, pPlan,
+                   ending](tagWrite write) {
             const std::size_t i = std::size_t(tab - TAB_MOTION);
             if (serial == m_nSerial && write.part)
                 m_detectionRead[i].part = blocks.part;
@@ -404,17 +415,10 @@ void CStreamConfigLogic::SaveDetection(int tab)
             const bool saved = write.part && (!holiday || write.holiday);
             if (saved)
                 WriteOperationLog(hStream, layout.logCode, tr(layout.name));
-            emit SignalDetectionSaved(tab, saved);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalDetectionSaved(tab, saved);
         })
-        .OnEnd([this, serial, tab, layout, pPlan](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = tab;
-            ending.what = DetectionName(tab);
-            ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed!"));
-            ending.log = [this, layout](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, layout.logCode, tr(layout.name));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

@@ -289,56 +289,63 @@ void CStreamConfigLogic::SaveDisplay()
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_DISPLAY));
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            tagDisplayWrite write;
-            tagSaveOutcome& out = write.outcome;
-            if (login < 0 || channel < 0) {
-                out.ok = false;
-                out.failedCameras = cameraName + " ";
-                return write;
-            }
-            tagDisplayBlocks b = blocks;
-            pPlan->Begin(0, 2 + int(writeText));
-            // The camera's own name is written even while copies are pending:
-            // keeping names is for the copies.
-            write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
-                                                        CRemoteCfgApi::NAME_WRITE)
-                        == 0;
-            write.text = !writeText
-                         || CRemoteCfgApi::SetTextOverlayConfig(login, channel,
-                                                                b.showString)
-                                == 0;
-            write.privacy =
-                CRemoteCfgApi::SetPrivacyMaskConfig(login, channel, b.privacy) == 0;
-            if (!write.osd || !write.text || !write.privacy) {
-                out.ok = false;
-                out.failedCameras += cameraName + " ";
-            }
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
-                if (targetChannel < 0)
-                    continue;
-                if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
-                                                    b.nameOSD, CRemoteCfgApi::NAME_KEEP)
-                    != 0) {
-                    out.ok = false;
-                    out.failedCameras += StreamName(hTarget) + " ";
-                    continue;
-                }
-                write.loggedTargets.push_back(hTarget);
-            }
+    tagTabSaveEnd ending = CopyTabEnding(TAB_DISPLAY, QString(), *pPlan, kOperationLogOSD,
+                                         QT_TR_NOOP("OSD configuration"));
+    // A camera the device took whole gets the entries a save's answer gives it.
+    ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
+        WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
+        if (!shown)
+            return;
+        WriteOperationLog(hCamera, kOperationLogTextOverlay,
+                          tr("Text Display configuration"));
+        WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
+    };
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagDisplayWrite write;
+        tagSaveOutcome& out = write.outcome;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0) {
+            out.ok = false;
+            out.failedCameras = cameraName + " ";
             return write;
-        })
-        .OnResult([this, serial, hStream, blocks](tagDisplayWrite write) {
+        }
+        tagDisplayBlocks b = blocks;
+        plan.Enter(0);
+        // The camera's own name is written even while copies are pending:
+        // keeping names is for the copies.
+        write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
+                                                    CRemoteCfgApi::NAME_WRITE)
+                    == 0;
+        write.text = !writeText
+                     || CRemoteCfgApi::SetTextOverlayConfig(login, channel,
+                                                            b.showString)
+                            == 0;
+        write.privacy =
+            CRemoteCfgApi::SetPrivacyMaskConfig(login, channel, b.privacy) == 0;
+        if (!write.osd || !write.text || !write.privacy) {
+            out.ok = false;
+            out.failedCameras += cameraName + " ";
+        }
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
+            if (targetChannel < 0)
+                return;
+            if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
+                                                b.nameOSD, CRemoteCfgApi::NAME_KEEP)
+                != 0) {
+                out.ok = false;
+                out.failedCameras += StreamName(hTarget) + " ";
+                return;
+            }
+            write.loggedTargets.push_back(hTarget);
+        });
+        return write;
+    };
+    CallTabSave(Calls(), pPlan, writeAll)
+        .OnResult([this, serial, hStream, blocks, pPlan, ending](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.
             const bool current = serial == m_nSerial;
             if (write.osd) {
@@ -360,23 +367,10 @@ void CStreamConfigLogic::SaveDisplay()
             }
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogOSD, tr("OSD configuration"));
-            emit SignalDisplaySaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalDisplaySaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_DISPLAY;
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            // A camera the device took whole gets the entries a save's answer gives it.
-            ending.log = [this](const CHandle<CStream>& hCamera, bool shown) {
-                WriteOperationLog(hCamera, kOperationLogOSD, tr("OSD configuration"));
-                if (!shown)
-                    return;
-                WriteOperationLog(hCamera, kOperationLogTextOverlay,
-                                  tr("Text Display configuration"));
-                WriteOperationLog(hCamera, kOperationLogPrivacy, tr("Privacy Zone configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

@@ -297,7 +297,7 @@ void CStreamConfigLogic::Load()
     const CHandle<CStream> hStream = m_hStream;
     // Behind whatever another screen left with the camera's device: the page never reads
     // what an abandoned write is about to change.
-    Calls().ShareDeviceLane(CStreamSavePlan::DeviceOf(hStream).get());
+    Calls().ShareDeviceLane(CStreamSavePlan::DeviceOf(hStream));
     Calls()
         .Call([hStream, stale = IsStale(serial)](const CDeviceCallToken&) {
             tagStreamLoad load;
@@ -756,75 +756,67 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, CopyTargets(TAB_QUALITY));
     // An access camera's request sent with this save (its success would save again).
     const quint64 accessRequest = rewrite ? 0 : m_nAccessRequest;
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     QString cameraName;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            tagQualityWrite write;
-            if (login < 0 || channel < 0) {
-                write.written = false;
-                return write;
-            }
-            pPlan->Begin(0, int(writeCompression) + int(writeInput) + int(writeEncode));
-            tagQualityBlocks out = blocks;
-            if (writeCompression
-                && CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression)
-                       != 0) {
-                write.written = false;
-                return write;
-            }
-            if (writeInput
-                && CRemoteCfgApi::SetAudioInputParameters(login, channel, out.audioInput)
-                       != 0) {
-                write.written = false;
-                return write;
-            }
-            if (writeEncode
-                && CRemoteCfgApi::SetAudioCompressionConfig(login, channel,
-                                                            out.audioEncode)
-                       != 0
-                && encodeCounts)
-                write.written = false;
-            if (!write.written)
-                return write;
-            // The copies take the whole records, with the current camera's
-            // audio conditions.
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetUser >= 0 && targetChannel >= 0
-                                             ? 1 + int(writesInput) + int(writesEncode)
-                                             : 0);
-                tagQualityBlocks copy = blocks;
-                const bool ok =
-                    targetUser >= 0 && targetChannel >= 0
-                    && CRemoteCfgApi::SetCompressionConfig(targetUser, targetChannel,
-                                                           copy.compression)
-                           == 0
-                    && (!writesInput
-                        || CRemoteCfgApi::SetAudioInputParameters(
-                               targetUser, targetChannel, copy.audioInput)
-                               == 0)
-                    && (!writesEncode
-                        || CRemoteCfgApi::SetAudioCompressionConfig(
-                               targetUser, targetChannel, copy.audioEncode)
-                               == 0
-                        || !encodeCounts);
-                if (!ok)
-                    write.failedCopies << StreamName(hTarget);
-                else if (write.failedCopies.isEmpty())
-                    write.loggedCopies.push_back(hTarget);
-            }
+    const tagTabSaveEnd ending = CopyTabEnding(TAB_QUALITY, QString(), *pPlan, kOperationLogQuality,
+                                               QT_TR_NOOP("Quality configuration"));
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagQualityWrite write;
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0) {
+            write.written = false;
             return write;
-        })
-        .OnResult([this, serial, hStream, blocks, asRead, cameraName,
-                   rewrite](tagQualityWrite write) {
+        }
+        plan.Enter(0);
+        tagQualityBlocks out = blocks;
+        if (writeCompression
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression))) {
+            write.written = false;
+            return write;
+        }
+        if (writeInput
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetAudioInputParameters(login, channel, out.audioInput))) {
+            write.written = false;
+            return write;
+        }
+        if (writeEncode
+            && !CStreamSavePlan::Took(
+                CRemoteCfgApi::SetAudioCompressionConfig(login, channel, out.audioEncode))
+            && encodeCounts)
+            write.written = false;
+        if (!write.written)
+            return write;
+        // The copies take the whole records, with the current camera's
+        // audio conditions.
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
+            tagQualityBlocks copy = blocks;
+            const bool ok =
+                targetChannel >= 0
+                && CStreamSavePlan::Took(CRemoteCfgApi::SetCompressionConfig(
+                    targetUser, targetChannel, copy.compression))
+                && (!writesInput
+                    || CStreamSavePlan::Took(CRemoteCfgApi::SetAudioInputParameters(
+                        targetUser, targetChannel, copy.audioInput)))
+                && (!writesEncode
+                    || CStreamSavePlan::Took(CRemoteCfgApi::SetAudioCompressionConfig(
+                        targetUser, targetChannel, copy.audioEncode))
+                    || !encodeCounts);
+            if (!ok)
+                write.failedCopies << StreamName(hTarget);
+            else if (write.failedCopies.isEmpty())
+                write.loggedCopies.push_back(hTarget);
+        });
+        return write;
+    };
+    CallTabSave(Calls(), pPlan, writeAll)
+        .OnResult([this, serial, hStream, blocks, asRead, cameraName, rewrite, pPlan,
+                   ending](tagQualityWrite write) {
             // The access camera may have changed what the camera offers: the tab shows
             // the device's values anew, whatever this save's outcome.
             const auto reread = [this, serial, rewrite] {
@@ -832,7 +824,8 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
                     ReadTab(TAB_QUALITY);
             };
             if (!write.written) {
-                emit SignalQualitySaved(false, false, cameraName);
+                if (!TellUnansweredSave(ending, pPlan, serial))
+                    emit SignalQualitySaved(false, false, cameraName);
                 reread();
                 return;
             }
@@ -857,6 +850,10 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
             WriteOperationLog(hStream, kOperationLogQuality, tr("Quality configuration"));
             for (const CHandle<CStream>& hCopy : write.loggedCopies)
                 WriteOperationLog(hCopy, kOperationLogQuality, tr("Quality configuration"));
+            if (TellUnansweredSave(ending, pPlan, serial)) {
+                reread();
+                return;
+            }
             if (!write.failedCopies.isEmpty()) {
                 emit SignalQualitySaved(false, false, write.failedCopies.join(' '));
                 reread();
@@ -865,20 +862,12 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
             emit SignalQualitySaved(true, reboot, cameraName);
             reread();
         })
-        .OnEnd([this, serial, pPlan, accessRequest](DeviceCallEnd end,
-                                                    const CDeviceCallToken& call) {
+        .OnEnd([this, serial, pPlan, accessRequest, ending](DeviceCallEnd end,
+                                                            const CDeviceCallToken& call) {
             // The save ended: the camera may still take its information record, but its
             // success no longer writes the tab again.
             if (accessRequest != 0 && accessRequest == m_nAccessRequest)
                 CloseAccessCameraRequest();
-            tagTabSaveEnd ending;
-            ending.tab = TAB_QUALITY;
-            ending.refusal = CStreamConfigLogic::PageText(QT_TRANSLATE_NOOP(
-                                 "CStreamConfig", "Save failed! Failed Camera:"))
-                             + pPlan->Name(0) + " ";
-            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, kOperationLogQuality, tr("Quality configuration"));
-            };
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())
@@ -898,31 +887,47 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
     m_nAccessSerial = m_nSerial;
     m_accessCameraSent = m_quality.accessCameraInfo;
     const ConfigBlock<68> record = m_quality.accessCameraInfo;
+    struct tagStart
+    {
+        std::int32_t handle = -1;
+        DeviceWriteFate fate = DeviceWriteFate::NotSent;
+    };
     Calls()
         .Call([channel, record, request](const CDeviceCallToken& call) {
             const int login = call.Login();
-            return CAccessCameraAccess::SendInfo(
+            tagStart start;
+            start.handle = CAccessCameraAccess::SendInfo(
                 login, channel, record, AccessCameraInfoCallback,
                 reinterpret_cast<void*>(quintptr(request)));
+            start.fate = CDeviceWriteGate::LastFate();
+            return start;
         })
-        .OnResult([this, request](std::int32_t handle) {
+        .OnResult([this, request](tagStart start) {
             // A later request took over meanwhile: this one is called off.
             if (request != m_nAccessRequest) {
-                CloseAccessCameraHandle(handle);
+                CloseAccessCameraHandle(start.handle);
                 return;
             }
-            m_lAccessCfgHandle = handle;
-            // The library could not take it, so no report will come: it failed.
-            if (handle < 0)
-                OnAccessCameraReport(request, CAccessCameraAccess::Failed);
+            m_lAccessCfgHandle = start.handle;
+            if (start.handle >= 0)
+                return;
+            // No report will come. The device may still take a request it did not answer.
+            if (start.fate == DeviceWriteFate::Held) {
+                CloseAccessCameraRequest();
+                emit SignalWriteEnded(HeldText());
+                return;
+            }
+            OnAccessCameraReport(request, CAccessCameraAccess::Failed);
         })
-        .OnDiscard([](std::int32_t& handle) { CAccessCameraAccess::Close(handle); })
+        .OnDiscard([](tagStart& start) { CAccessCameraAccess::Close(start.handle); })
         // The camera may still take the record, but nobody waits for it any more: its late
         // reports save nothing again.
         .OnEnd([this, request](DeviceCallEnd end, const CDeviceCallToken& call) {
             if (request == m_nAccessRequest)
                 CloseAccessCameraRequest();
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            // A request the device answered is closed with the wait: its reports save nothing.
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(
+                end, call, CDeviceCallQueue::EndText(DeviceCallEnd::Cancelled), QString()));
         })
         .Start();
     return true;
@@ -949,6 +954,11 @@ void CStreamConfigLogic::OnAccessCameraReport(quint64 request, long state)
     emit SignalAccessCameraInfo(state);
 }
 
+QString CStreamConfigLogic::HeldText()
+{
+    return CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut);
+}
+
 QString CStreamConfigLogic::PageText(const char* text)
 {
     return QCoreApplication::translate("CStreamConfig", text);
@@ -959,13 +969,55 @@ bool CStreamConfigLogic::KeepsEdits(int tab) const
     return tab >= 1 && tab <= kStreamConfigTabs && m_keepEdits[std::size_t(tab - 1)];
 }
 
+CStreamConfigLogic::tagTabSaveEnd CStreamConfigLogic::CopyTabEnding(
+    int tab, const QString& what, const CStreamSavePlan& plan, int logCode, const char* logText)
+{
+    tagTabSaveEnd ending;
+    ending.tab = tab;
+    ending.what = what;
+    ending.refusal = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
+                     + plan.Name(0) + " ";
+    ending.log = [this, logCode, logText](const CHandle<CStream>& hCamera, bool) {
+        WriteOperationLog(hCamera, logCode, tr(logText));
+    };
+    return ending;
+}
+
 void CStreamConfigLogic::EndTabSave(const tagTabSaveEnd& ending,
                                     const std::shared_ptr<CStreamSavePlan>& pPlan,
                                     std::uint64_t serial, DeviceCallEnd end,
                                     const CDeviceCallToken& call)
 {
     const std::shared_ptr<CDeviceWriteGate> pSurvey = pPlan->Survey();
-    const CDeviceWriteEnd::tagState state = CDeviceWriteEnd::StateOf(*call.Gate(), pSurvey.get());
+    // What the device holds is read again behind the write it may still have.
+    TellTabSave(ending, pPlan, serial, end, call,
+                CDeviceWriteEnd::StateOf(*call.Gate(), pSurvey.get()), call.WorkBegan(),
+                pSurvey.get());
+}
+
+bool CStreamConfigLogic::TellUnansweredSave(const tagTabSaveEnd& ending,
+                                            const std::shared_ptr<CStreamSavePlan>& pPlan,
+                                            std::uint64_t serial)
+{
+    const CDeviceWriteEnd::tagState state = pPlan->Returned();
+    if (state.held.empty() && state.notSent.empty())
+        return false;
+    // The result logged what the device took; what the library gave up waiting for or never
+    // sent is told as at an end.
+    tagTabSaveEnd told = ending;
+    told.log = nullptr;
+    const bool ownHeld = std::find(state.held.begin(), state.held.end(), 0) != state.held.end();
+    TellTabSave(told, pPlan, serial, std::nullopt, *pPlan->Call(), state, ownHeld, nullptr);
+    return true;
+}
+
+void CStreamConfigLogic::TellTabSave(const tagTabSaveEnd& ending,
+                                     const std::shared_ptr<CStreamSavePlan>& pPlan,
+                                     std::uint64_t serial, std::optional<DeviceCallEnd> end,
+                                     const CDeviceCallToken& call,
+                                     const CDeviceWriteEnd::tagState& state, bool readAgain,
+                                     const CDeviceWriteGate* pSurvey)
+{
     for (int section : state.written) {
         if (ending.log
             && std::find(state.refused.begin(), state.refused.end(), section)
@@ -978,9 +1030,8 @@ void CStreamConfigLogic::EndTabSave(const tagTabSaveEnd& ending,
         const std::vector<CHandle<CStream>>& chosen = CopyTargets(ending.tab);
         if (chosen.empty() || chosen == pPlan->Targets())
             SetCopyTargets(ending.tab, pPlan->TargetsLeft(state));
-        // What the device holds is read again behind the write it still has; the tab keeps
-        // what the operator edited for the next save.
-        if (call.WorkBegan()) {
+        // The tab keeps what the operator edited for the next save.
+        if (readAgain) {
             m_keepEdits[std::size_t(ending.tab - 1)] = true;
             MarkForRead(ending.tab);
             ReadTab(ending.tab);
@@ -995,7 +1046,8 @@ void CStreamConfigLogic::EndTabSave(const tagTabSaveEnd& ending,
         texts.refused = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"));
         texts.sectionName = [pPlan](int section) { return pPlan->Name(section); };
     }
-    const QString text = CDeviceWriteEnd::Text(end, call, pSurvey.get(), texts);
+    const QString text = end ? CDeviceWriteEnd::Text(*end, call, pSurvey, texts)
+                             : CDeviceWriteEnd::Text(*call.Gate(), pSurvey, texts);
     emit SignalTabSaveEnded(ending.tab, ending.what.isEmpty() ? text : ending.what + ' ' + text);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/CameraSettings/StreamConfigValues.h"
 #include "ui/CameraSettings/StreamPictureRules.h"
 #include "ui/CameraSettings/StreamScheduleConvert.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
@@ -42,6 +43,9 @@ class CStreamSavePlan;
 class CUiContext;
 class QTimer;
 enum class DeviceCallEnd;
+namespace Vantic {
+class CDeviceWriteGate;
+} // namespace Vantic
 
 // The page's tabs, numbered as the page counts them.
 enum StreamConfigTab
@@ -523,6 +527,8 @@ public:
     static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream);
     // A text of the page's own (marked with QT_TRANSLATE_NOOP("CStreamConfig", ...)).
     static QString PageText(const char* text);
+    // What the page says of a write the device did not answer: it may still take effect.
+    static QString HeldText();
 
 private:
     // How the end of a tab's save speaks: the words before it, the refusal of a save of the
@@ -534,11 +540,27 @@ private:
         QString refusal;
         std::function<void(const Vantic::CHandle<Vantic::CStream>& hCamera, bool shown)> log;
     };
+    // How a save with copies ends: what the tab's words begin with, the camera's refusal, and
+    // the log entry (logText marked in this class) of a camera the device took whole.
+    tagTabSaveEnd CopyTabEnding(int tab, const QString& what, const CStreamSavePlan& plan,
+                                int logCode, const char* logText);
     // A tab's save ended before its answer: what the device took whole is logged, the copy
     // targets it did not take whole stay for the next save, the tab is read again into its
     // as-read copies only (behind the write the device still has), and the end is told.
     void EndTabSave(const tagTabSaveEnd& ending, const std::shared_ptr<CStreamSavePlan>& pPlan,
                     std::uint64_t serial, DeviceCallEnd end, const CDeviceCallToken& call);
+    // A tab's save returned with a write the device held (the library gave up waiting) or one
+    // that never left: it is told as an end is, the copies not taken whole stay, and the tab
+    // is read again behind the camera's own held write; true then. False when the device
+    // answered every write: the tab's own words follow.
+    bool TellUnansweredSave(const tagTabSaveEnd& ending,
+                            const std::shared_ptr<CStreamSavePlan>& pPlan, std::uint64_t serial);
+    // What either tells, from where the save's writes stood (state): end is the call's end,
+    // none for a save that returned.
+    void TellTabSave(const tagTabSaveEnd& ending, const std::shared_ptr<CStreamSavePlan>& pPlan,
+                     std::uint64_t serial, std::optional<DeviceCallEnd> end,
+                     const CDeviceCallToken& call, const CDeviceWriteEnd::tagState& state,
+                     bool readAgain, const Vantic::CDeviceWriteGate* pSurvey);
     // The tab's next read replaces only its as-read copies: the operator's edits of a save
     // that ended unanswered stay for the next one. Cleared once a read answered.
     bool KeepsEdits(int tab) const;

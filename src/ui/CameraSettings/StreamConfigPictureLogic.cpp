@@ -8,6 +8,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QDebug>
 #include <QTime>
@@ -214,13 +215,17 @@ void CStreamConfigLogic::SendEffect()
     Calls().Call(
             [channel, record](const CDeviceCallToken& call) {
                 const int login = call.Login();
-                return CRemoteCfgApi::SetVideoEffect(login, channel, record) == 0;
+                CRemoteCfgApi::SetVideoEffect(login, channel, record);
+                return CDeviceWriteGate::LastFate();
             })
-        .OnResult([this, serial](bool written) {
+        .OnResult([this, serial](DeviceWriteFate fate) {
             m_bEffectWriting = false;
             if (serial != m_nSerial)
                 return;
-            if (!written) {
+            // The camera may still take levels it did not answer: the sliders keep them.
+            if (fate == DeviceWriteFate::Held) {
+                emit SignalWriteEnded(HeldText());
+            } else if (fate != DeviceWriteFate::Answered) {
                 m_bEffectPending = false;
                 std::copy_n(m_effectConfirmed.begin(), kEffectLevelItems, m_effect.begin());
                 emit SignalEffectFailed();
@@ -228,9 +233,17 @@ void CStreamConfigLogic::SendEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        // A refusal that came before the end is the refusal.
+        .OnEnd([this, serial](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bEffectWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            if (CDeviceWriteEnd::ActionFate(call) == DeviceWriteFate::Refused
+                && serial == m_nSerial) {
+                m_bEffectPending = false;
+                std::copy_n(m_effectConfirmed.begin(), kEffectLevelItems, m_effect.begin());
+                emit SignalEffectFailed();
+                return;
+            }
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }
@@ -273,9 +286,10 @@ void CStreamConfigLogic::SendSingleEffect()
             if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
+        // The item's answer says nothing on this screen; only an end before it is told.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bEffectWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }
@@ -324,8 +338,10 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
                 RefreshVideoEffect();
             }
         })
+        // A refused mode is not reported (the combo keeps it); only an end before the answer
+        // is told.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }

@@ -147,41 +147,38 @@ void CStreamConfigLogic::SavePtz()
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_PTZ));
-    const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            tagPtzWrite write;
-            ConfigBlock<784> block = decoder;
-            pPlan->Begin(0, 1);
-            write.current =
-                CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
-            if (!write.current) {
+    const tagTabSaveEnd ending =
+        CopyTabEnding(TAB_PTZ, PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration")),
+                      *pPlan, kOperationLogPTZ, QT_TR_NOOP("PTZ configuration"));
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagPtzWrite write;
+        ConfigBlock<784> block = decoder;
+        plan.Enter(0);
+        write.current =
+            CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
+        if (!write.current) {
+            write.outcome.ok = false;
+            write.outcome.failedCameras += cameraName + " ";
+        }
+        plan.ForEachCopy([&](std::size_t, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
+            if (targetChannel < 0)
+                return;
+            ConfigBlock<784> copy = decoder;
+            if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
+                != 0) {
                 write.outcome.ok = false;
-                write.outcome.failedCameras += cameraName + " ";
+                write.outcome.failedCameras += StreamName(hTarget) + " ";
+                return;
             }
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                pPlan->Begin(int(i) + 1, targetChannel < 0 ? 0 : 1);
-                if (targetChannel < 0)
-                    continue;
-                ConfigBlock<784> copy = decoder;
-                if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
-                    != 0) {
-                    write.outcome.ok = false;
-                    write.outcome.failedCameras += StreamName(hTarget) + " ";
-                    continue;
-                }
-                write.loggedTargets.push_back(hTarget);
-            }
-            return write;
-        })
-        .OnResult([this, serial, hStream, decoder](tagPtzWrite write) {
+            write.loggedTargets.push_back(hTarget);
+        });
+        return write;
+    };
+    CallTabSave(Calls(), pPlan, writeAll)
+        .OnResult([this, serial, hStream, decoder, pPlan, ending](tagPtzWrite write) {
             if (write.current) {
                 if (serial == m_nSerial)
                     m_ptzDecoderRead = decoder;
@@ -189,18 +186,10 @@ void CStreamConfigLogic::SavePtz()
             }
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogPTZ, tr("PTZ configuration"));
-            emit SignalPtzSaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalPtzSaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_PTZ;
-            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "PTZ configuration"));
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, kOperationLogPTZ, tr("PTZ configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

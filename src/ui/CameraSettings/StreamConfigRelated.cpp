@@ -15,6 +15,7 @@
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 
 using namespace Vantic;
 
@@ -91,21 +92,27 @@ void CStreamConfig::RebootDevice()
         != QDialog::Accepted)
         return;
     m_pLogic->Calls()
-        .Call([](const CDeviceCallToken& call) { return CRemoteCfgApi::RebootDVR(call.Login()); })
+        .Call([](const CDeviceCallToken& call) {
+            return CRemoteCfgApi::RebootDVR(call.Login()) > 0 ? DeviceWriteFate::Answered
+                                                              : CDeviceWriteGate::LastFate();
+        })
         .Busy(tr("Rebooting..."))
-        .OnResult([this](int result) {
+        .OnResult([this](DeviceWriteFate fate) {
             CBusinessInterfaceMgr* pMessages = m_context.Business();
             if (pMessages == nullptr)
                 return;
-            if (result > 0)
+            if (fate == DeviceWriteFate::Answered)
                 pMessages->ShowInformation(tr("Reboot successful."), this);
+            else if (fate == DeviceWriteFate::Held)
+                OnWriteEnded(CStreamConfigLogic::HeldText());
             else
                 pMessages->ShowEventInformation(tr("Reboot failed!"), this, false);
         })
         // The device may still reboot: it did not answer, which is no refusal; a reboot that
         // never left says so.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            OnWriteEnded(CDeviceWriteEnd::ActionText(end, call));
+            OnWriteEnded(CDeviceWriteEnd::ActionText(end, call, tr("Reboot successful."),
+                                                     tr("Reboot failed!")));
         })
         .Start();
 }

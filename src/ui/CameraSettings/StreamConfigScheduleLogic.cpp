@@ -289,117 +289,113 @@ void CStreamConfigLogic::SaveSchedule()
     const auto pPlan = std::make_shared<CStreamSavePlan>(hStream, TakeCopyTargets(TAB_SCHEDULE));
     const std::vector<CHandle<CStream>>& targets = pPlan->Targets();
     const QString cameraName = StreamName(hStream);
-    Calls()
-        .Call([=](const CDeviceCallToken& call) {
-            const int login = call.Login();
-            tagScheduleWrite write;
-            tagSaveOutcome& out = write.outcome;
-            const auto fail = [&out](const QString& name, bool always) {
-                if (always || out.ok)
-                    out.failedCameras += name + " ";
-                out.ok = false;
-            };
-            if (login < 0 || channel < 0) {
-                fail(cameraName, true);
-                return write;
-            }
-            pPlan->Begin(0, 1 + int(writeAdvanced) + int(kinds.holiday)
-                                + int(kinds.pictureCapture) + int(kinds.captureSchedule));
-            tagScheduleBlocks b = blocks;
-            write.record = CRemoteCfgApi::SetRecordConfig(login, channel, b.record) == 0;
-            if (!write.record)
-                fail(cameraName, true);
-            if (writeAdvanced) {
-                write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
-                                     login, channel, b.recordAdvanced)
-                                 == 0;
-                if (!write.advanced)
-                    fail(cameraName, true);
-            }
-            if (kinds.holiday) {
-                write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
-                                    login, channel, b.recordHoliday)
-                                == 0;
-                if (!write.holiday)
-                    fail(cameraName, false);
-            }
-            if (kinds.pictureCapture) {
-                write.picture = CRemoteCfgApi::SetSnapshotConfig(login, channel,
-                                                                 b.pictureCapture)
-                                == 0;
-                if (!write.picture)
-                    fail(cameraName, false);
-            }
-            if (kinds.captureSchedule) {
-                write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
-                                    login, channel, b.captureSchedule)
-                                == 0;
-                if (!write.capture)
-                    fail(cameraName, false);
-            }
-            if (targets.empty())
-                return write;
-            // The copies record at most a minute past the event.
-            ConfigBlock<508> record = blocks.record;
-            const std::uint32_t duration =
-                ConfigRecord::U32(record.data(), CameraRecord::kDuration);
-            if (duration > 60)
-                ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
-            bool copiesOk = true;
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                // The call ended: a copy's login and reads would reach its device for nothing.
-                if (!CDeviceWriteGate::MayWrite())
-                    break;
-                const CHandle<CStream>& hTarget = targets[i];
-                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                const QString name = StreamName(hTarget);
-                // The target's device type decides which of its records go: known before any
-                // of them does, so the save knows what it is about to send there.
-                ConfigBlock<180> params{};
-                std::uint16_t type = 0;
-                if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
-                    type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
-                const bool addressed = targetUser >= 0 && targetChannel >= 0;
-                const bool holiday = pTypes->SupportsHolidaySchedule(type);
-                const bool captureSchedule = pTypes->SupportsSnapshotSchedule(type);
-                const bool pictureCapture = pTypes->SupportsSnapshotConfig(type);
-                pPlan->Begin(int(i) + 1, int(addressed) + int(holiday) + int(captureSchedule)
-                                             + int(pictureCapture));
-                ConfigBlock<508> copy = record;
-                if (!addressed
-                    || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy) != 0) {
-                    out.failedCameras += name + " ";
-                    copiesOk = false;
-                }
-                const auto copyFailed = [&] {
-                    if (copiesOk)
-                        out.failedCameras += name + " ";
-                    copiesOk = false;
-                };
-                tagScheduleBlocks c = blocks;
-                if (holiday
-                    && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
-                                                             c.recordHoliday)
-                           != 0)
-                    copyFailed();
-                if (captureSchedule
-                    && CRemoteCfgApi::SetSnapshotScheduleConfig(
-                           targetUser, targetChannel, c.captureSchedule)
-                           != 0)
-                    copyFailed();
-                if (pictureCapture
-                    && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
-                                                        c.pictureCapture)
-                           != 0)
-                    copyFailed();
-                if (copiesOk)
-                    write.loggedTargets.push_back(hTarget);
-            }
-            if (!copiesOk)
-                out.ok = false;
+    const tagTabSaveEnd ending =
+        CopyTabEnding(TAB_SCHEDULE,
+                      PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration")), *pPlan,
+                      kOperationLogSchedule, QT_TR_NOOP("Record configuration"));
+    // The save's writes, run by its call and, dry, by the survey of its end.
+    const auto writeAll = [=](int login, const CStreamSavePlan& plan) {
+        tagScheduleWrite write;
+        tagSaveOutcome& out = write.outcome;
+        const auto fail = [&out](const QString& name, bool always) {
+            if (always || out.ok)
+                out.failedCameras += name + " ";
+            out.ok = false;
+        };
+        // A camera without a channel is not written; without a login its writes are asked all
+        // the same, and the gate notes they never left.
+        if (channel < 0) {
+            fail(cameraName, true);
             return write;
-        })
-        .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds](tagScheduleWrite write) {
+        }
+        plan.Enter(0);
+        tagScheduleBlocks b = blocks;
+        write.record = CRemoteCfgApi::SetRecordConfig(login, channel, b.record) == 0;
+        if (!write.record)
+            fail(cameraName, true);
+        if (writeAdvanced) {
+            write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
+                                 login, channel, b.recordAdvanced)
+                             == 0;
+            if (!write.advanced)
+                fail(cameraName, true);
+        }
+        if (kinds.holiday) {
+            write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
+                                login, channel, b.recordHoliday)
+                            == 0;
+            if (!write.holiday)
+                fail(cameraName, false);
+        }
+        if (kinds.pictureCapture) {
+            write.picture = CRemoteCfgApi::SetSnapshotConfig(login, channel,
+                                                             b.pictureCapture)
+                            == 0;
+            if (!write.picture)
+                fail(cameraName, false);
+        }
+        if (kinds.captureSchedule) {
+            write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
+                                login, channel, b.captureSchedule)
+                            == 0;
+            if (!write.capture)
+                fail(cameraName, false);
+        }
+        if (targets.empty())
+            return write;
+        // The copies record at most a minute past the event.
+        ConfigBlock<508> record = blocks.record;
+        const std::uint32_t duration =
+            ConfigRecord::U32(record.data(), CameraRecord::kDuration);
+        if (duration > 60)
+            ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
+        bool copiesOk = true;
+        plan.ForEachCopy([&](std::size_t i, const CHandle<CStream>& hTarget, int targetUser,
+                             int targetChannel) {
+            const QString name = StreamName(hTarget);
+            // The target's device type decides which of its records go.
+            const std::uint16_t type = plan.TypeCode(int(i) + 1, targetUser);
+            const bool addressed = targetChannel >= 0;
+            const bool holiday = pTypes->SupportsHolidaySchedule(type);
+            const bool captureSchedule = pTypes->SupportsSnapshotSchedule(type);
+            const bool pictureCapture = pTypes->SupportsSnapshotConfig(type);
+            ConfigBlock<508> copy = record;
+            if (!addressed
+                || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy) != 0) {
+                out.failedCameras += name + " ";
+                copiesOk = false;
+            }
+            const auto copyFailed = [&] {
+                if (copiesOk)
+                    out.failedCameras += name + " ";
+                copiesOk = false;
+            };
+            tagScheduleBlocks c = blocks;
+            if (holiday
+                && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
+                                                         c.recordHoliday)
+                       != 0)
+                copyFailed();
+            if (captureSchedule
+                && CRemoteCfgApi::SetSnapshotScheduleConfig(
+                       targetUser, targetChannel, c.captureSchedule)
+                       != 0)
+                copyFailed();
+            if (pictureCapture
+                && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
+                                                    c.pictureCapture)
+                       != 0)
+                copyFailed();
+            if (copiesOk)
+                write.loggedTargets.push_back(hTarget);
+        });
+        if (!copiesOk)
+            out.ok = false;
+        return write;
+    };
+    CallTabSave(Calls(), pPlan, writeAll)
+        .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds, pPlan,
+                   ending](tagScheduleWrite write) {
             // Only what reached the device becomes the as-read copy.
             if (serial == m_nSerial) {
                 if (write.record)
@@ -421,18 +417,10 @@ void CStreamConfigLogic::SaveSchedule()
                 WriteOperationLog(hStream, kOperationLogSchedule, tr("Record configuration"));
             for (const CHandle<CStream>& hTarget : write.loggedTargets)
                 WriteOperationLog(hTarget, kOperationLogSchedule, tr("Record configuration"));
-            emit SignalScheduleSaved(write.outcome);
+            if (!TellUnansweredSave(ending, pPlan, serial))
+                emit SignalScheduleSaved(write.outcome);
         })
-        .OnEnd([this, serial, pPlan](DeviceCallEnd end, const CDeviceCallToken& call) {
-            tagTabSaveEnd ending;
-            ending.tab = TAB_SCHEDULE;
-            ending.what = PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Record configuration"));
-            ending.refusal =
-                PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:"))
-                + pPlan->Name(0) + " ";
-            ending.log = [this](const CHandle<CStream>& hCamera, bool) {
-                WriteOperationLog(hCamera, kOperationLogSchedule, tr("Record configuration"));
-            };
+        .OnEnd([this, serial, pPlan, ending](DeviceCallEnd end, const CDeviceCallToken& call) {
             EndTabSave(ending, pPlan, serial, end, call);
         })
         .AlsoOnLanes(pPlan->Lanes())

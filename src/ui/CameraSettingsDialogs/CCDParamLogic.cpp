@@ -18,6 +18,7 @@ namespace {
 struct tagCCDSave
 {
     bool written = false;
+    DeviceWriteFate fate = DeviceWriteFate::NotSent;
     bool capabilityRead = false;
     int capabilityError = 0;
     std::shared_ptr<tagCameraParamCapability> pCapability;
@@ -325,6 +326,7 @@ void CCDParamLogic::Save()
                 const int userID = call.Login();
                 tagCCDSave save;
                 save.written = CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+                save.fate = CDeviceWriteGate::LastFate();
                 // The call ended: nobody takes the capability read any more.
                 if (!save.written || !CDeviceWriteGate::MayWrite())
                     return save;
@@ -335,6 +337,12 @@ void CCDParamLogic::Save()
             })
         .OnResult([this, pBlock, powerLineChanged](tagCCDSave save) {
             m_bWriting = false;
+            // Not answered: no failure, and the edits stay for the next save.
+            if (save.fate == DeviceWriteFate::Held) {
+                emit SignalWriteEnded(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                      false);
+                return;
+            }
             if (save.written) {
                 m_read = *pBlock;
                 if (save.capabilityRead) {
@@ -346,10 +354,20 @@ void CCDParamLogic::Save()
                              save.capabilityError);
         })
         // The camera may still take the block: the read block stays what it was, so the
-        // next save sends the edits again.
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        // next save sends the edits again. An answer that came before the end is the answer
+        // (the capability held stays).
+        .OnEnd([this, pBlock, powerLineChanged](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), false);
+            const DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                const bool written = fate == DeviceWriteFate::Answered;
+                if (written)
+                    m_read = *pBlock;
+                emit SignalSaved(written, powerLineChanged, true, 0);
+                return;
+            }
+            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call, QString(), QString()),
+                                  false);
         })
         .Start();
 }
@@ -363,18 +381,15 @@ void CCDParamLogic::WriteDefault()
     auto pBlock = std::make_shared<CCDParamBlock>(m_edit);
     m_pCalls->Call(
             [channel, pBlock](const CDeviceCallToken& call) {
-                return CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock) >= 0;
+                CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock);
+                return CDeviceWriteGate::LastFate();
             })
-        .OnResult([this](bool written) {
-            m_bWriting = false;
-            emit SignalDefaultWritten(written);
-        })
+        .OnResult([this](DeviceWriteFate fate) { DefaultWritten(fate, QString()); })
         // The levels put in both blocks may not be on the camera: the read block takes back
-        // what it held, so the next save sends them.
+        // what it held, so the next save sends them. An answer that came first is the answer.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_bWriting = false;
-            m_read = m_readBeforeDefault;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), false);
+            DefaultWritten(CDeviceWriteEnd::ActionFate(call),
+                           CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }
@@ -389,15 +404,41 @@ void CCDParamLogic::SaveOnClose()
     auto pBlock = std::make_shared<CCDParamBlock>(m_read);
     m_pCalls->Call(
             [channel, pBlock](const CDeviceCallToken& call) {
-                return CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock) >= 0;
+                CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock);
+                return CDeviceWriteGate::LastFate();
             })
-        .OnResult([this](bool written) {
-            m_bWriting = false;
-            emit SignalClosingWritten(written);
-        })
+        .OnResult([this](DeviceWriteFate fate) { ClosingWritten(fate, QString()); })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_bWriting = false;
-            emit SignalWriteEnded(CDeviceWriteEnd::ActionText(end, call), true);
+            ClosingWritten(CDeviceWriteEnd::ActionFate(call),
+                           CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
+}
+
+void CCDParamLogic::DefaultWritten(DeviceWriteFate fate, const QString& endText)
+{
+    m_bWriting = false;
+    if (CDeviceWriteEnd::IsAnswer(fate) || (fate == DeviceWriteFate::NotSent && endText.isEmpty())) {
+        emit SignalDefaultWritten(fate == DeviceWriteFate::Answered);
+        return;
+    }
+    // Held, or ended before anything left: the camera may not hold the levels, so the read
+    // block takes back what it held and the next save sends them.
+    m_read = m_readBeforeDefault;
+    emit SignalWriteEnded(
+        endText.isEmpty() ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut) : endText,
+        false);
+}
+
+void CCDParamLogic::ClosingWritten(DeviceWriteFate fate, const QString& endText)
+{
+    m_bWriting = false;
+    if (CDeviceWriteEnd::IsAnswer(fate) || (fate == DeviceWriteFate::NotSent && endText.isEmpty())) {
+        emit SignalClosingWritten(fate == DeviceWriteFate::Answered);
+        return;
+    }
+    // Held, or ended before anything left: the panel closes without calling it a failure.
+    emit SignalWriteEnded(
+        endText.isEmpty() ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut) : endText,
+        true);
 }

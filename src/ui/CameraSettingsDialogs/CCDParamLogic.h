@@ -7,6 +7,7 @@
 #include "module/InfoMgr/CapabilitySet/CameraImageRecords.h"
 #include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
 #include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QObject>
 #include <QString>
@@ -203,6 +204,10 @@ signals:
     void SignalWriteEnded(const QString& text, bool closing);
 
 private:
+    // What a written default or a save on close comes to: the device's answer, else the
+    // end's words (endText; empty from the result: it was not answered).
+    void DefaultWritten(Vantic::DeviceWriteFate fate, const QString& endText);
+    void ClosingWritten(Vantic::DeviceWriteFate fate, const QString& endText);
     void FindEntry();
     const Vantic::CCDParamBlock& Copy(Vantic::ConfigCopy copy) const;
 

@@ -98,7 +98,11 @@ void CSmartDevCfg::SaveRules()
             if (!write.MayGo())
                 return int(RULECFG_ERR_WRITE);
             const int result = RulecfgSaveRules(&rules);
-            write.Answer(result == RULECFG_OK);
+            // Only a write error is the device library's; the others stopped before it.
+            if (result == RULECFG_OK || result == RULECFG_ERR_WRITE)
+                write.Answer(result == RULECFG_OK);
+            else
+                write.Answer(Vantic::DeviceWriteFate::NotSent);
             return result;
         })
         .OnResult([this](int) { --m_nSaving; })
@@ -106,7 +110,13 @@ void CSmartDevCfg::SaveRules()
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             --m_nSaving;
             if (CBusinessInterfaceMgr* pMessages = m_context.Business())
-                pMessages->ShowEventInformation(CDeviceWriteEnd::ActionText(end, call), this);
+            {
+                // The editor says what the device answered itself (its saved rules or its
+                // failure); only an end before the answer is told here.
+                const QString text = CDeviceWriteEnd::ActionText(end, call, QString(), QString());
+                if (!text.isEmpty())
+                    pMessages->ShowEventInformation(text, this);
+            }
         })
         .Start();
 }

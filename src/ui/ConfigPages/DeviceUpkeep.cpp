@@ -32,6 +32,7 @@ struct tagUpkeepResult
 {
     int result = -1;
     std::uint32_t error = 0;
+    Vantic::DeviceWriteFate fate = Vantic::DeviceWriteFate::NotSent;
 };
 
 struct tagUpgradePoll
@@ -130,12 +131,15 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
             tagUpkeepResult reboot;
             reboot.result = CDeviceConfigAccess::Reboot(call.Login());
             reboot.error = CDeviceConfigAccess::LastError();
+            reboot.fate = Vantic::CDeviceWriteGate::LastFate();
             return reboot;
         })
         .Busy(m_texts.rebootBusy)
         .OnResult([this, texts, after](const tagUpkeepResult& reboot) {
             if (reboot.result > 0)
                 Inform(m_texts.rebootDone);
+            else if (reboot.fate == Vantic::DeviceWriteFate::Held)
+                Fail(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
             else
                 Fail(!texts.privilege.isEmpty() && ConfigPages::IsPrivilegeError(reboot.error)
                          ? texts.privilege
@@ -145,12 +149,16 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
                 after(reboot.result > 0);
         })
         // The device may still reboot: it did not answer, which is no refusal; a reboot
-        // that never left says so.
-        .OnEnd([this, after](DeviceCallEnd end, const CDeviceCallToken& call) {
-            Fail(CDeviceWriteEnd::ActionText(end, call));
-            emit SignalActionEnded(false);
+        // that never left says so. An answer that came before the end is the answer.
+        .OnEnd([this, texts, after](DeviceCallEnd end, const CDeviceCallToken& call) {
+            const bool rebooted = CDeviceWriteEnd::ActionFate(call) == Vantic::DeviceWriteFate::Answered;
+            if (rebooted)
+                Inform(m_texts.rebootDone);
+            else
+                Fail(CDeviceWriteEnd::ActionText(end, call, QString(), texts.failed));
+            emit SignalActionEnded(rebooted);
             if (after)
-                after(false);
+                after(rebooted);
         })
         .Start();
 }
@@ -185,21 +193,32 @@ void CDeviceUpkeep::ResetDevice()
             tagUpkeepResult restore;
             restore.result = CDeviceConfigAccess::RestoreFactorySettings(call.Login());
             restore.error = CDeviceConfigAccess::LastError();
+            restore.fate = Vantic::CDeviceWriteGate::LastFate();
             return restore;
         })
         .Busy(m_texts.resetBusy)
         .OnResult([this](const tagUpkeepResult& restore) {
             if (restore.result <= 0) {
-                Fail(ConfigPages::IsPrivilegeError(restore.error) ? m_texts.resetPrivilege
-                                                     : m_texts.resetFailed);
+                const bool held = restore.fate == Vantic::DeviceWriteFate::Held;
+                Fail(held ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                          : ConfigPages::IsPrivilegeError(restore.error) ? m_texts.resetPrivilege
+                                                                         : m_texts.resetFailed);
                 emit SignalActionEnded(false);
+                if (held)
+                    emit SignalResetUnconfirmed();
                 return;
             }
             emit SignalActionEnded(true);
             OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
         })
+        // An answer that came before the end is the answer.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            Fail(CDeviceWriteEnd::ActionText(end, call));
+            if (CDeviceWriteEnd::ActionFate(call) == Vantic::DeviceWriteFate::Answered) {
+                emit SignalActionEnded(true);
+                OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
+                return;
+            }
+            Fail(CDeviceWriteEnd::ActionText(end, call, QString(), m_texts.resetFailed));
             emit SignalActionEnded(false);
             if (call.Gate()->AnySent())
                 emit SignalResetUnconfirmed();
@@ -230,6 +249,7 @@ void CDeviceUpkeep::UpgradeDevice()
             tagUpkeepResult start;
             start.result = CDeviceMaintenanceAccess::Upgrade(call.Login(), path);
             start.error = CDeviceMaintenanceAccess::LastError();
+            start.fate = Vantic::CDeviceWriteGate::LastFate();
             return start;
         })
         .Busy(m_texts.upgradeBusy)
@@ -239,8 +259,11 @@ void CDeviceUpkeep::UpgradeDevice()
             if (start.result < 0) {
                 if (m_view.pUpgradeButton != nullptr)
                     m_view.pUpgradeButton->setEnabled(true);
-                Fail(m_texts.upgradeRefused ? m_texts.upgradeRefused(start.error)
-                                            : m_texts.upgradeFailed);
+                if (start.fate == Vantic::DeviceWriteFate::Held)
+                    Fail(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                else
+                    Fail(m_texts.upgradeRefused ? m_texts.upgradeRefused(start.error)
+                                                : m_texts.upgradeFailed);
                 return;
             }
             m_upgradeHandle = start.result;
@@ -258,7 +281,11 @@ void CDeviceUpkeep::UpgradeDevice()
             m_bStarting = false;
             if (m_view.pUpgradeButton != nullptr)
                 m_view.pUpgradeButton->setEnabled(true);
-            Fail(CDeviceWriteEnd::ActionText(end, call));
+            // A start the device answered is let go with its handle: the device upgrades on
+            // unfollowed, which is what "may still take effect" says.
+            Fail(CDeviceWriteEnd::ActionText(end, call,
+                                             CDeviceCallQueue::UnconfirmedText(end, call),
+                                             m_texts.upgradeFailed));
         })
         // An upgrade nobody follows any more is closed on the library's side.
         .OnDiscard([](tagUpkeepResult& start) { CloseUpgradeDetached(start.result); })

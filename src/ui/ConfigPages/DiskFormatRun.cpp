@@ -24,6 +24,7 @@ struct tagFormatStart
 {
     int handle = -1;
     std::uint32_t error = 0;
+    Vantic::DeviceWriteFate fate = Vantic::DeviceWriteFate::NotSent;
 };
 
 struct tagFormatPoll
@@ -113,6 +114,7 @@ void CDiskFormatRun::StartDisk()
             tagFormatStart start;
             start.handle = CDeviceMaintenanceAccess::FormatDisk(call.Login(), number);
             start.error = CDeviceMaintenanceAccess::LastError();
+            start.fate = Vantic::CDeviceWriteGate::LastFate();
             return start;
         })
         .Busy(m_view.busyText)
@@ -125,7 +127,7 @@ void CDiskFormatRun::StartDisk()
                 }
                 // The device library gave up waiting: the device may still format this disk,
                 // and the run ends as when the wait ends.
-                if (ConfigPages::IsNoAnswerError(start.error)) {
+                if (start.fate == Vantic::DeviceWriteFate::Held) {
                     EndUnanswered(DeviceCallEnd::TimedOut, true);
                     return;
                 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <QDateTime>
 
 #include <cstdint>
+#include <limits>
 
 namespace ConfigPages {
 
@@ -15,12 +17,17 @@ inline bool IsPrivilegeError(std::uint32_t error)
     return error == 2 || error == 13;
 }
 
-// The device library's answer when the device did not answer: no link, the link broke or the
-// reply did not come, or the login's link is gone since. What was sent may still be carried
-// out.
-inline bool IsNoAnswerError(std::uint32_t error)
+// What a page keeps as the result of a write the device did not answer: it may still take
+// effect, and no screen tells it as failed.
+inline constexpr int kUnansweredResult = std::numeric_limits<int>::min();
+
+// The result of the write just made on this thread as a page keeps it (0 taken, else its
+// failure value): kUnansweredResult when the device did not answer it.
+inline int KeptResult(int result)
 {
-    return error == 7 || error == 8 || error == 9 || error == 10 || error == 18;
+    return result != 0 && Vantic::CDeviceWriteGate::LastFate() == Vantic::DeviceWriteFate::Held
+               ? kUnansweredResult
+               : result;
 }
 
 // A local time as the device's searches take it.

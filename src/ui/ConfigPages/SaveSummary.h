@@ -1,6 +1,7 @@
 // The one summary a configuration dialog shows after a save: the failed items after the
-// device's name (in the notices and the event list), or the success, and the reboot some
-// changes need, offered once.
+// device's name (in the notices and the event list), the items the device did not answer
+// (they may still take effect), or the success, and the reboot some changes need, offered
+// once.
 #pragma once
 
 #include "ui/ConfigPages/DeviceUpkeep.h"
@@ -15,6 +16,9 @@ struct tagSaveSummary
     QString failedItems;   // empty: everything was written
     bool rebootNeeded = false;
     bool rebooting = false; // the device reboots on its own already
+    // The items the device did not answer: told as changes that may still take effect,
+    // never under the failure words.
+    QString unansweredItems;
 };
 
 struct tagSaveSummaryTexts

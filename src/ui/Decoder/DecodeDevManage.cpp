@@ -343,6 +343,6 @@ void CDecodeDevManage::OnConfigbtn_clicked()
         })
         // The first reads wait on the decoder's lane: they never read beside a write an
         // earlier dialog left with the decoder.
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         .Start();
 }

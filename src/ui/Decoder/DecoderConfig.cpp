@@ -344,7 +344,7 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
         m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId);
     m_pCalls->FollowLogin(CurrentLoginOf(hDecoder, userId));
     // A dialog opened again waits for what an earlier one left with the decoder.
-    m_pCalls->ShareDeviceLane(hDecoder.Get());
+    m_pCalls->ShareDeviceLane(hDecoder.Lock());
     ShowDeviceInfo_Status();
     CDecoderConfigUi& ui = Form();
     const bool multi = m_logic.IsMultiInterface();

@@ -1,5 +1,6 @@
 #include "DecoderConfigLogic.h"
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/RemoteConfigDialogs/AlarmPortNames.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
@@ -720,7 +721,8 @@ bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair,
     if (!pair.Changed())
         return false;
     ++writes;
-    result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, pair.work);
+    result = ConfigPages::KeptResult(
+        Vantic::CDeviceConfigAccess::Write(userId, record, -1, pair.work));
     if (result != 0)
         return false;
     pair.Accept();
@@ -750,10 +752,11 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record,
                 || (*pOld)[AlarmInBlock::kContact] != block[AlarmInBlock::kContact]))
             *typeChanged = true;
         ++writes;
-        const int written =
-            Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size());
-        if (written != 0)
-            result = -1;
+        const int written = ConfigPages::KeptResult(
+            Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size()));
+        // A refusal of one outweighs a write the device did not answer.
+        if (written != 0 && (result == 0 || result == ConfigPages::kUnansweredResult))
+            result = written == ConfigPages::kUnansweredResult ? written : -1;
     }
     if (!changed || result != 0)
         return false;
@@ -859,7 +862,7 @@ bool CDecoderConfigLogic::AnyChanged() const
            || (page(DECODER_PAGE_OTHER) && b.rs232.Changed());
 }
 
-QString CDecoderConfigLogic::FailedItems(const SaveReport& report)
+QString CDecoderConfigLogic::FailedItems(const SaveReport& report, ItemKind kind)
 {
     static const std::pair<SaveItem, const char*> kSummary[] = {
         {ItemGeneral, QT_TRANSLATE_NOOP("CDecoderConfig", "General ")},
@@ -874,7 +877,9 @@ QString CDecoderConfigLogic::FailedItems(const SaveReport& report)
     };
     QString failed;
     for (const auto& [item, name] : kSummary) {
-        if (report.results[item] != 0)
+        const int result = report.results[item];
+        const bool unanswered = result == ConfigPages::kUnansweredResult;
+        if (result != 0 && unanswered == (kind == ItemKind::Unanswered))
             failed += DecText(name);
     }
     return failed;

@@ -327,7 +327,9 @@ public:
     // Whether a loaded page holds a change the decoder has not taken.
     bool AnyChanged() const;
     // The summary's failed items, in its order ("General Network ...").
-    static QString FailedItems(const SaveReport& report);
+    // The items the device refused (or that never left), or those it did not answer.
+    enum class ItemKind { Refused, Unanswered };
+    static QString FailedItems(const SaveReport& report, ItemKind kind = ItemKind::Refused);
     static int OperationLogType(SaveItem item);
     static const char* OperationLogText(SaveItem item);
 

@@ -225,8 +225,9 @@ void CDecoderConfig::CheckSaveState(const Logic::SaveReport& report)
     texts.rebootQuestion = tr("Save successful. The parameters will take effect after rebooting "
                               "device, reboot now?");
     texts.reboot = {QString(), tr("Reboot failed!")};
-    ShowSaveSummary({Logic::FailedItems(report), report.rebootNeeded, false}, texts,
-                    GetDecoderName(), m_context.Business(), *m_pUpkeep, this);
+    const QString unanswered = Logic::FailedItems(report, Logic::ItemKind::Unanswered);
+    ShowSaveSummary({Logic::FailedItems(report), report.rebootNeeded, false, unanswered.trimmed()},
+                    texts, GetDecoderName(), m_context.Business(), *m_pUpkeep, this);
 }
 
 void CDecoderConfig::OnClose()

@@ -89,7 +89,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     // Every call of the dialog and of what it opens goes under the device's login of the
     // moment it starts, on the device's lane: behind what an earlier screen left with it.
     m_pCalls->FollowLogin(CurrentLoginOf(m_pDevice, userID));
-    m_pCalls->ShareDeviceLane(m_pDevice.lock().get());
+    m_pCalls->ShareDeviceLane(m_pDevice.lock());
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
@@ -425,7 +425,7 @@ std::shared_ptr<CDeviceCallLane> CDeviceConfig::DeviceLaneOf(CUiContext& context
     CDeviceMgr* pDevices = context.Module<CDeviceMgr>();
     if (pDevices == nullptr)
         return nullptr;
-    return CDeviceCallLane::OfDevice(pDevices->GetDeviceByUserID(userID).Lock().get());
+    return CDeviceCallLane::OfDevice(pDevices->GetDeviceByUserID(userID).Lock());
 }
 
 void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
@@ -996,7 +996,7 @@ void CDeviceConfig::SaveDeviceInfo(std::function<void()> after)
             ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
             // The device library gave up waiting: what it took is read again.
-            if (ConfigPages::IsNoAnswerError(report.failureError))
+            if (report.unanswered)
                 ReadPagesAgain(SavePlan().visited, Shown::AsTyped);
             if (after)
                 after();
@@ -1113,11 +1113,14 @@ void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool ch
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
 {
-    // Why the device did not take them; a device that did not answer may still take them.
-    const QString reason = ConfigPages::IsNoAnswerError(report.failureError)
-                               ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
-                               : DeviceErrorText(report.failureError);
-    const QString failed = CDeviceConfigLogic::FailedItems(report.results, reason);
+    // Why the device did not take them; the records it did not answer are no failure: they
+    // may still take effect.
+    const auto unanswered = [](int result) { return result == tagSaveResults::kUnanswered; };
+    const QString failed = CDeviceConfigLogic::FailedItems(
+        report.results.Where([&](int result) { return !unanswered(result); }),
+        DeviceErrorText(report.failureError));
+    const QString held =
+        CDeviceConfigLogic::FailedItems(report.results.Where(unanswered), QString());
     tagSaveSummaryTexts texts;
     texts.saved = tr("Save successful.");
     texts.failedPrefix = tr("Save failed! Error item:");
@@ -1127,7 +1130,8 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
         tr("The parameters will take effect after rebooting device, reboot now?");
     texts.rebooting = tr("Save settings successful. Device is rebooting now...");
     texts.reboot = {QString(), tr("Reboot failed!")};
-    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting}, texts, GetDeviceName(),
+    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting, held.trimmed()}, texts,
+                    GetDeviceName(),
                     m_services.pMessages, *m_pUpkeep, this);
 }
 

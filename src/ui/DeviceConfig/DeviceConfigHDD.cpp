@@ -357,27 +357,51 @@ void CDeviceConfig::OnRaidEnabled()
         return;
     }
     const auto record = m_logic.RaidSwitch(wanted);
-    auto pResult = std::make_shared<int>(-1);
+    // The device's answer, through the result or an end that came after it.
+    const auto answered = [this, record, restore](bool taken) {
+        if (!taken) {
+            restore();
+            ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
+            return;
+        }
+        m_pData->raidSwitch = record;
+        StopNetworkFlowTest();
+        StopSearchesAndClose();
+    };
     m_pCalls
-        ->Call([record, pResult](const CDeviceCallToken& call) {
-            *pResult =
-                CDeviceConfigAccess::Write(call.Login(), DeviceRecord::RaidSwitch, 0, record);
+        ->Call([record](const CDeviceCallToken& call) {
+            CDeviceConfigAccess::Write(call.Login(), DeviceRecord::RaidSwitch, 0, record);
+            return Vantic::CDeviceWriteGate::LastFate();
         })
         .Busy(tr("Saving..."))
-        .OnResult([this, record, pResult, restore] {
-            if (*pResult != 0) {
-                restore();
-                ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
+        .OnResult([this, answered, restore](Vantic::DeviceWriteFate fate) {
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                answered(fate == Vantic::DeviceWriteFate::Answered);
                 return;
             }
-            m_pData->raidSwitch = record;
-            StopNetworkFlowTest();
-            StopSearchesAndClose();
+            // Held: the device may still switch, and the box keeps the operator's choice;
+            // never sent: the device holds what it held.
+            if (fate == Vantic::DeviceWriteFate::NotSent)
+                restore();
+            ShowMessageBox(tr("Information"),
+                           fate == Vantic::DeviceWriteFate::NotSent
+                               ? CDeviceCallQueue::NotSentText(DeviceCallEnd::Cancelled)
+                               : CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                           this, false);
         })
-        // The box shows what the device is known to hold; the switch may still take effect.
-        .OnEnd([this, restore](DeviceCallEnd end, const CDeviceCallToken& call) {
-            restore();
-            ShowMessageBox(tr("Information"), CDeviceWriteEnd::ActionText(end, call), this, false);
+        // An answer that came before the end is the answer; otherwise the box keeps the
+        // choice while the switch may still take effect, and what the device holds when
+        // nothing left.
+        .OnEnd([this, answered, restore](DeviceCallEnd end, const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                answered(fate == Vantic::DeviceWriteFate::Answered);
+                return;
+            }
+            if (fate == Vantic::DeviceWriteFate::NotSent)
+                restore();
+            ShowMessageBox(tr("Information"), CDeviceWriteEnd::ActionText(end, call, {}, {}),
+                           this, false);
         })
         .Start();
 }
@@ -386,15 +410,22 @@ void CDeviceConfig::OnDeleteHDD()
 {
     const auto record = CDeviceConfigLogic::InvalidDiskDeletion();
     auto pResult = std::make_shared<int>(-1);
+    auto pFate = std::make_shared<Vantic::DeviceWriteFate>(Vantic::DeviceWriteFate::NotSent);
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([record, pResult, pCopy](const CDeviceCallToken& call) {
+        ->Call([record, pResult, pFate, pCopy](const CDeviceCallToken& call) {
             *pResult = CDeviceConfigAccess::DeleteInvalidDisks(call.Login(), record);
+            *pFate = Vantic::CDeviceWriteGate::LastFate();
             if (*pResult == 0)
                 CDeviceConfigReader::RereadDisks(call.Login(), *pCopy);
         })
         .Busy(tr("Please wait..."))
-        .OnResult([this, pResult, pCopy] {
+        .OnResult([this, pResult, pFate, pCopy] {
+            // Not answered is no failure: the device may still delete them.
+            if (*pResult != 0 && *pFate == Vantic::DeviceWriteFate::Held) {
+                ShowInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                return;
+            }
             if (*pResult != 0) {
                 ShowInformation(tr("Delete invalid disks failed."));
                 return;

@@ -24,13 +24,19 @@ void Log(tagSaveReport& report, int code, const char* text)
     report.logs.push_back(tagOperationLogEntry{code, text});
 }
 
-// Sends one record; a refusal leaves its reason in the report (the first one counts).
+// Sends one record; a refusal leaves its reason in the report (the first one counts), and a
+// write the device did not answer is kUnanswered.
 template <std::size_t N>
 int Send(int userID, DeviceRecord record, int number, const ConfigBlock<N>& block,
          tagSaveReport& report)
 {
     ++report.writes;
-    const int result = CDeviceConfigAccess::Write(userID, record, number, block);
+    const int result = ConfigPages::KeptResult(CDeviceConfigAccess::Write(userID, record, number,
+                                                                          block));
+    if (result == tagSaveResults::kUnanswered) {
+        report.unanswered = true;
+        return result;
+    }
     if (result != 0 && report.failureError == 0) {
         const std::uint32_t error = CDeviceConfigAccess::LastError();
         report.failureError = error != 0 ? error : tagDeviceConfigData::kReadRefused;
@@ -70,7 +76,7 @@ bool WriteFamily(int userID, DeviceRecord record, std::vector<CBlockPair<N>>& pa
         differed = true;
         const int written = Send(userID, record, number, pair.work, report);
         if (written != 0)
-            result = -1;
+            tagSaveResults::Add(result, written == tagSaveResults::kUnanswered ? written : -1);
         else
             onWritten(number);
     }
@@ -241,17 +247,20 @@ void SaveChannelRecords(int userID, tagDeviceConfigData& data, tagSaveReport& re
         result = 0;
         bool sent = false;
         for (auto it = queue.begin(); it != queue.end();) {
-            if (Send(userID, record, data.DigitalChannelNumber(it->first), it->second, report)
-                == 0) {
+            const int written =
+                Send(userID, record, data.DigitalChannelNumber(it->first), it->second, report);
+            if (written == 0) {
                 sent = true;
                 std::fill(it->second.begin(), it->second.end(), 0);
                 it = queue.erase(it);
             } else {
-                result = -1;
+                tagSaveResults::Add(result,
+                                    written == tagSaveResults::kUnanswered ? written : -1);
                 ++it;
             }
         }
-        failed = result != 0;
+        // Refused: the camera did not take it; one not answered may still take effect.
+        failed = result != 0 && result != tagSaveResults::kUnanswered;
         if (!failed && sent)
             Log(report, 1202, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
     };
@@ -275,7 +284,7 @@ void SaveChannelRecords(int userID, tagDeviceConfigData& data, tagSaveReport& re
             if (analogChanged)
                 report.rebooting = true;
             Log(report, 1202, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
-        } else {
+        } else if (results.channels != tagSaveResults::kUnanswered) {
             report.ipChannelsFailed = true;
         }
     }
@@ -322,7 +331,7 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
             const int result = Send(userID, record, 0, pair.work, report);
             if (result != 0) {
                 failed = true;
-                results.network = result;
+                tagSaveResults::Add(results.network, result);
             } else {
                 wrote = true;
             }
@@ -481,8 +490,9 @@ void CDeviceConfigSaver::SaveHDD(int userID, tagDeviceConfigData& data, tagSaveR
             if (!pair.Changed())
                 continue;
             differed = true;
-            if (Send(userID, DeviceRecord::DiskQuota, slot + 1, pair.work, report) != 0)
-                failed = -1;
+            const int written = Send(userID, DeviceRecord::DiskQuota, slot + 1, pair.work, report);
+            if (written != 0)
+                tagSaveResults::Add(failed, written == tagSaveResults::kUnanswered ? written : -1);
         }
         results.quota = failed;
         if (differed && failed == 0) {
@@ -549,7 +559,11 @@ void CDeviceConfigSaver::SaveZeroChannel(int userID, tagDeviceConfigData& data,
         Log(report, 1214, QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));
     if (WriteChanged(userID, DeviceRecord::ZeroSequence, 0, data.zeroSequence, sequence, report))
         Log(report, 1214, QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));
-    report.results.zero = channel != 0 || sequence != 0 ? -1 : 0;
+    const auto family = [](int written) {
+        return written == tagSaveResults::kUnanswered || written == 0 ? written : -1;
+    };
+    tagSaveResults::Add(report.results.zero, family(channel));
+    tagSaveResults::Add(report.results.zero, family(sequence));
 }
 
 void CDeviceConfigSaver::SaveATM(int userID, tagDeviceConfigData& data, tagSaveReport& report)

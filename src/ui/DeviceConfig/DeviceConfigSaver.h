@@ -1,19 +1,34 @@
 #pragma once
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/DeviceConfig/DeviceConfigData.h"
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
-
 
 namespace Vantic {
 
 // The result of each written record (or family of records) of one save: 0 success,
-// otherwise the configuration access's failure value. Records that were not written keep 0.
+// kUnanswered when the device did not answer it (it may still take effect), otherwise the
+// configuration access's failure value. Records that were not written keep 0.
 struct tagSaveResults
 {
+    static constexpr int kUnanswered = ConfigPages::kUnansweredResult;
+    // A family's result after one more write of it: a refusal outweighs a write the device
+    // did not answer.
+    static void Add(int& result, int written)
+    {
+        if (written != 0 && (result == 0 || result == kUnanswered))
+            result = written;
+    }
+    // The results kept where keep(result) holds, the others 0.
+    template <class Keep>
+    tagSaveResults Where(Keep keep) const;
+
     int general = 0;
     int scale = 0;
     int sync = 0;
@@ -55,6 +70,24 @@ struct tagSaveResults
     int atm = 0;
 };
 
+template <class Keep>
+tagSaveResults tagSaveResults::Where(Keep keep) const
+{
+    static_assert(std::is_standard_layout_v<tagSaveResults>
+                      && sizeof(tagSaveResults) % sizeof(int) == 0,
+                  "only results");
+    constexpr std::size_t kCount = sizeof(tagSaveResults) / sizeof(int);
+    std::array<int, kCount> values{};
+    std::memcpy(values.data(), static_cast<const void*>(this), sizeof(tagSaveResults));
+    for (int& value : values) {
+        if (!keep(value))
+            value = 0;
+    }
+    tagSaveResults kept;
+    std::memcpy(static_cast<void*>(&kept), values.data(), sizeof(tagSaveResults));
+    return kept;
+}
+
 // One operation-log entry of a write: its code and its English text (translated in the
 // generic context when it is written).
 struct tagOperationLogEntry
@@ -77,6 +110,7 @@ struct tagSaveReport
     // Alarm inputs the device accepted with a new name: number, name in the device's text.
     std::vector<std::pair<int, std::string>> renamedInputs;
     int writes = 0; // records sent to the device
+    bool unanswered = false; // a write the device did not answer (kUnanswered)
     // The device library's reason for the first write it refused (0: none refused).
     std::uint32_t failureError = 0;
 };

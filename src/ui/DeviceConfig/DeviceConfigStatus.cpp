@@ -266,28 +266,36 @@ void CDeviceConfig::ImportRemoteCfgFile()
                              + tr("The file path is too long."));
         return;
     }
-    auto pOk = std::make_shared<bool>(false);
+    // The device's answer, through the result or an end that came after it.
+    const auto answered = [this](bool imported) {
+        if (!imported) {
+            ShowEventInformation(tr("Import Remote config file failed!"));
+            return;
+        }
+        if (m_pData->Types().RebootsAfterConfigImport(m_pData->TypeCode()))
+            ShowInformation(tr("Import Remote config file successful!The device is rebooting now!"));
+        else
+            ShowInformation(tr("Import Remote config file successful!Take effect after reboot"));
+    };
     m_pCalls
-        ->Call([file, pOk](const CDeviceCallToken& call) {
-            *pOk = CDeviceMaintenanceAccess::ImportConfigFile(call.Login(), file);
+        ->Call([file](const CDeviceCallToken& call) {
+            CDeviceMaintenanceAccess::ImportConfigFile(call.Login(), file);
+            return Vantic::CDeviceWriteGate::LastFate();
         })
         .Busy(tr("Please wait..."))
-        .OnResult([this, pOk] {
-            if (!*pOk) {
-                ShowEventInformation(tr("Import Remote config file failed!"));
-                return;
-            }
-            if (m_pData->Types().RebootsAfterConfigImport(
-                    m_pData->TypeCode()))
-                ShowInformation(
-                    tr("Import Remote config file successful!The device is rebooting now!"));
+        .OnResult([this, answered](Vantic::DeviceWriteFate fate) {
+            if (fate == Vantic::DeviceWriteFate::Held)
+                ShowEventInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
             else
-                ShowInformation(
-                    tr("Import Remote config file successful!Take effect after reboot"));
+                answered(fate == Vantic::DeviceWriteFate::Answered);
         })
         // A wait that ended is no refusal: the device may still take the file (and restart).
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            ShowEventInformation(CDeviceWriteEnd::ActionText(end, call));
+        .OnEnd([this, answered](DeviceCallEnd end, const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate))
+                answered(fate == Vantic::DeviceWriteFate::Answered);
+            else
+                ShowEventInformation(CDeviceWriteEnd::ActionText(end, call, {}, {}));
         })
         .Start();
 }

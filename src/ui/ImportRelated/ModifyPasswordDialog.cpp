@@ -5,6 +5,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 
@@ -94,6 +95,18 @@ void CModifyPasswordDialog::OnModifyPassword()
             pBusiness->AddEventListItem(tr("Password changed failed!") + reason);
         accept();
     };
+    // A change the device did not answer is no failure: it may still take effect, and the
+    // device's next login takes whichever password it holds.
+    const auto unanswered = [this](const QString& text) {
+        ShowMessageBox(tr("Information"), text, this);
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+            pBusiness->AddEventListItem(text);
+        accept();
+    };
+    const auto succeeded = [this] {
+        ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);
+        accept();
+    };
     RunBehindBusyDialog(
         this,
         [hDevice = m_hDevice, password = newPassword.toLatin1().toStdString()] {
@@ -109,19 +122,42 @@ void CModifyPasswordDialog::OnModifyPassword()
                 pDevice->Logout();
                 // A failed second login leaves the device to the background login threads.
                 CAddDvrLoginThread::LoginAndCheckUpgrade(hDevice);
+            } else if (outcome.fate == Vantic::DeviceWriteFate::Held) {
+                // The login stays as it is; the next one tries the new password too.
+                pDevice->SetPendingPassword(password);
             }
             return outcome;
         },
         nullptr, BusyCancel::NotOffered)
-        .OnResult([this, failed](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
-            if (!outcome.ok) {
-                failed(Vantic::ToQString(
-                    Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str()));
+        .OnResult([failed, unanswered,
+                   succeeded](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
+            if (outcome.ok) {
+                succeeded();
                 return;
             }
-            ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);
-            accept();
+            if (outcome.fate == Vantic::DeviceWriteFate::Held) {
+                unanswered(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                return;
+            }
+            failed(Vantic::ToQString(
+                Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str()));
         })
-        .OnEnd([failed](DeviceCallEnd) { failed(CDeviceCallQueue::NoAnswerText()); })
+        // The device's answer is the answer, though the second login ran past the wait.
+        .OnEnd([failed, unanswered, succeeded](DeviceCallEnd end, const CDeviceCallToken& call) {
+            switch (CDeviceWriteEnd::ActionFate(call)) {
+            case Vantic::DeviceWriteFate::Answered:
+                succeeded();
+                return;
+            case Vantic::DeviceWriteFate::Refused:
+                failed(QString());
+                return;
+            case Vantic::DeviceWriteFate::Held:
+                unanswered(CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
+                return;
+            default:
+                failed(CDeviceCallQueue::NoAnswerText());
+                return;
+            }
+        })
         .Start();
 }

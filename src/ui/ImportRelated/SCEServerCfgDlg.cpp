@@ -4,6 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/IntValidator.h"
@@ -124,7 +125,7 @@ void CSCEServerCfgDlg::FollowDevice(const Vantic::CHandle<Vantic::CDevice>& hDev
 {
     CDeviceCallQueue& calls = CDeviceCallQueue::Of(this);
     calls.FollowLogin(CurrentLoginOf(hDevice, userId));
-    calls.ShareDeviceLane(hDevice.Get());
+    calls.ShareDeviceLane(hDevice.Lock());
 }
 
 void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
@@ -208,27 +209,44 @@ void CSCEServerCfgDlg::Save()
     values.frameRate = static_cast<std::uint32_t>(frameRate);
     Vantic::CRemoteCfgApi::CompressionConfigBlock record = m_record;
     CCompressionRecordAccess::Encode(values, record);
+    // The device's answer, through the result or an end that came after it.
+    const auto answered = [this, record](bool saved) {
+        CBusinessInterfaceMgr* pBusiness = m_context.Business();
+        if (!saved) {
+            if (pBusiness != nullptr)
+                pBusiness->ShowInformation(tr("Save failed."), this);
+            return;
+        }
+        // The record as the device holds it now.
+        m_record = record;
+        if (pBusiness != nullptr)
+            pBusiness->ShowInformation(tr("Save successful."), this);
+        accept();
+    };
     RunBehindBusyDialog(this,
                         [record](const CDeviceCallToken& call) {
-                            return CCompressionRecordAccess::Save(call.Login(), kChannel, record);
+                            CCompressionRecordAccess::Save(call.Login(), kChannel, record);
+                            return Vantic::CDeviceWriteGate::LastFate();
                         })
-        .OnResult([this, record](int result) {
-            CBusinessInterfaceMgr* pBusiness = m_context.Business();
-            if (result != 0) {
-                if (pBusiness != nullptr)
-                    pBusiness->ShowInformation(tr("Save failed."), this);
+        .OnResult([this, answered](Vantic::DeviceWriteFate fate) {
+            if (fate != Vantic::DeviceWriteFate::Held) {
+                answered(fate == Vantic::DeviceWriteFate::Answered);
                 return;
             }
-            // The record as the device holds it now.
-            m_record = record;
-            if (pBusiness != nullptr)
-                pBusiness->ShowInformation(tr("Save successful."), this);
-            accept();
+            // Not answered: no refusal, the change may still land.
+            if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+                pBusiness->ShowInformation(
+                    CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut), this);
         })
         // The wait ended before the device answered: no refusal, the change may still land.
-        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+        .OnEnd([this, answered](DeviceCallEnd end, const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                answered(fate == Vantic::DeviceWriteFate::Answered);
+                return;
+            }
             if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
-                pBusiness->ShowInformation(CDeviceWriteEnd::ActionText(end, call), this);
+                pBusiness->ShowInformation(CDeviceWriteEnd::ActionText(end, call, {}, {}), this);
         })
         .Start();
 }

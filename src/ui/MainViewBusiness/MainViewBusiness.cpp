@@ -9,18 +9,23 @@
 #include "module/Log/Log.h"
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <utility>
 
 using namespace Vantic;
 
@@ -130,13 +135,11 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
          userLsh, then = std::move(then)](const Taken& taken) {
             if (!taken.ok) {
                 CBusinessInterfaceMgr* pMgr = pContext->Business();
-                // A full disk is said as for a clip, not as the file error it caused.
-                if (pMgr != nullptr && taken.diskFull) {
-                    const QString failed =
-                        Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")) + ' '
-                        + pContext->ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH);
-                    pMgr->ShowEventInformation(name.isEmpty() ? failed : name + ' ' + failed,
-                                               messageParent);
+                if (taken.diskFull) {
+                    ShowSnapshotDiskFull(*pContext, name,
+                                         Tr(QT_TRANSLATE_NOOP("MainViewBusiness",
+                                                              "Snapshot failed.")),
+                                         messageParent);
                 } else if (pMgr != nullptr) {
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
@@ -212,15 +215,28 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
     const int userLsh = GetCurrentUserLSH(context);
     RunDeviceCall(receiver,
                   [hDevice] {
+                      // synced, and whether a failed write was one the device did not answer
                       if (!LogIn(hDevice))
-                          return false;
+                          return std::make_pair(false, false);
                       const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-                      return pDevice != nullptr && pDevice->SyncTime();
+                      CDeviceWriteGate::ClearLastFate();
+                      const bool synced = pDevice != nullptr && pDevice->SyncTime();
+                      return std::make_pair(synced, !synced && pDevice != nullptr
+                                                        && CDeviceWriteGate::LastFate()
+                                                               == DeviceWriteFate::Held);
                   })
         .OnResult([pContext = &context, hDevice, userLsh, then = std::move(then),
-                   messageParent](bool synced) {
+                   messageParent](std::pair<bool, bool> result) {
+            const auto [synced, held] = result;
             const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-            if (!synced) {
+            if (held) {
+                // No failure: the device may still set its clock.
+                if (CBusinessInterfaceMgr* pMgr = pContext->Business())
+                    pMgr->ShowEventInformation(
+                        DeviceName(hDevice) + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                        messageParent);
+            } else if (!synced) {
                 ShowDeviceError(*pContext, hDevice,
                                 QT_TRANSLATE_NOOP("MainViewBusiness", "Synchronize time failed."),
                                 messageParent);

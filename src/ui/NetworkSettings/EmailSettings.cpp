@@ -319,7 +319,11 @@ void CEmailSettings::TestEmail()
             // settings it held are put back once the start returns.
             m_phase = PHASE_IDLE;
             UpdateTestButton();
-            emit SignalNotice(CDeviceWriteEnd::ActionText(end, call), true);
+            // A start the device answered is stopped again by the discard.
+            emit SignalNotice(CDeviceWriteEnd::ActionText(
+                                  end, call, CDeviceCallQueue::EndText(DeviceCallEnd::Cancelled),
+                                  tr(kFailedText)),
+                              true);
             if (m_closeResult >= 0)
                 CBaseDialog::done(m_closeResult);
         })
@@ -334,7 +338,11 @@ void CEmailSettings::OnTestStarted(const CEmailTestLogic::tagStart& start)
     if (start.outcome != CEmailTestLogic::START_RUNNING) {
         m_phase = PHASE_IDLE;
         UpdateTestButton();
-        emit SignalNotice(tr(kFailedText), true);
+        // Not answered is no failure: the device may still take it.
+        emit SignalNotice(start.unanswered
+                              ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                              : tr(kFailedText),
+                          true);
         if (!start.restored)
             emit SignalNotice(tr(kRestoreFailedText), true);
         if (m_closeResult >= 0)

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/EmailTestAccess.h"
+#include "module/Public/DeviceWriteGate.h"
 
 namespace Vantic {
 
@@ -9,10 +10,13 @@ CEmailTestLogic::tagStart CEmailTestLogic::Start(int userID, const Block& tested
                                                  const Block& restore)
 {
     tagStart start;
-    if (CDeviceConfigAccess::Write(userID, DeviceRecord::Email, 0, tested) != 0)
+    if (CDeviceConfigAccess::Write(userID, DeviceRecord::Email, 0, tested) != 0) {
+        start.unanswered = CDeviceWriteGate::LastFate() == DeviceWriteFate::Held;
         return start;
+    }
     start.handle = CEmailTestAccess::Start(userID);
     if (start.handle < 0) {
+        start.unanswered = CDeviceWriteGate::LastFate() == DeviceWriteFate::Held;
         start.outcome = START_REFUSED;
         start.restored = CDeviceConfigAccess::Write(userID, DeviceRecord::Email, 0, restore) == 0;
         return start;

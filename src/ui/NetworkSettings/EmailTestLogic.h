@@ -26,6 +26,9 @@ public:
         StartOutcome outcome = START_WRITE_FAILED;
         int handle = -1;
         bool restored = true; // START_REFUSED: whether restore reached the device
+        // The device did not answer the tested settings' write or the start: they may still
+        // take effect.
+        bool unanswered = false;
     };
     static tagStart Start(int userID, const Block& tested, const Block& restore);
 

@@ -761,21 +761,31 @@ void CWifiSettings::OnConnectWPSClick()
     f.m_pBtnSetWPS->setEnabled(false);
     const WifiLogic::ConnectBlock request = m_logic.Connect();
     CDeviceCallQueue::Of(this).Call([request](const CDeviceCallToken& call) {
-        return CWirelessAccess::ConnectWps(call.Login(), request);
+        CWirelessAccess::ConnectWps(call.Login(), request);
+        return Vantic::CDeviceWriteGate::LastFate();
     })
-        .OnResult([this](int result) {
+        .OnResult([this](Vantic::DeviceWriteFate fate) {
             m_connectBusy = false;
             m_pForm->m_pBtnSetWPS->setEnabled(true);
             // The request went: the save does not send it again.
-            if (result == 0)
+            if (fate == Vantic::DeviceWriteFate::Answered)
                 m_logic.SetConnectRequested(false);
-            ShowInformation(result == 0 ? tr("Correct successful.") : tr("Correct failed."));
+            // Not answered: it may still take effect, and stays for the save.
+            if (fate == Vantic::DeviceWriteFate::Held)
+                ShowInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+            else
+                ShowInformation(fate == Vantic::DeviceWriteFate::Answered ? tr("Correct successful.")
+                                                                          : tr("Correct failed."));
         })
-        // The request stays for the save unless it is known to have gone.
+        // The request stays for the save unless it is known to have gone; an answer that came
+        // before the end is the answer.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_connectBusy = false;
             m_pForm->m_pBtnSetWPS->setEnabled(true);
-            ShowInformation(CDeviceWriteEnd::ActionText(end, call));
+            if (CDeviceWriteEnd::ActionFate(call) == Vantic::DeviceWriteFate::Answered)
+                m_logic.SetConnectRequested(false);
+            ShowInformation(CDeviceWriteEnd::ActionText(end, call, tr("Correct successful."),
+                                                        tr("Correct failed.")));
         })
         .Busy(tr("Connecting..."))
         .BusyAtOnce()
@@ -795,13 +805,27 @@ void CWifiSettings::OnUploadClick(int kind)
         }
         upload.busy = true;
         const std::string file = path.toStdString();
+        struct Started
+        {
+            int handle = -1;
+            Vantic::DeviceWriteFate fate = Vantic::DeviceWriteFate::NotSent;
+        };
         CDeviceCallQueue::Of(this).Call([kind, file](const CDeviceCallToken& call) {
-            return CWirelessAccess::StartCertificateUpload(
+            Started started;
+            started.handle = CWirelessAccess::StartCertificateUpload(
                 call.Login(), static_cast<CWirelessAccess::CertificateKind>(kind), file);
+            started.fate = Vantic::CDeviceWriteGate::LastFate();
+            return started;
         })
-            .OnResult([this, kind](int handle) {
+            .OnResult([this, kind](const Started& started) {
                 tagUpload& u = m_uploads[kind];
                 u.busy = false;
+                const int handle = started.handle;
+                // Not answered is no failure: the device may still take the file.
+                if (handle < 0 && started.fate == Vantic::DeviceWriteFate::Held) {
+                    ShowInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                    return;
+                }
                 if (handle < 0) {
                     ShowInformation(tr("Certificate uploading failed."));
                     return;
@@ -810,11 +834,14 @@ void CWifiSettings::OnUploadClick(int kind)
                 u.pButton->setText(tr("Stop"));
                 u.pTimer->start();
             })
-            .OnDiscard([](int& handle) { CWirelessAccess::CloseUpload(handle); })
+            .OnDiscard([](Started& started) { CWirelessAccess::CloseUpload(started.handle); })
             // An upload that started after its wait ended is closed by the discard.
             .OnEnd([this, kind](DeviceCallEnd end, const CDeviceCallToken& call) {
                 m_uploads[kind].busy = false;
-                ShowInformation(CDeviceWriteEnd::ActionText(end, call));
+                // A start the device answered is closed again by the discard.
+                ShowInformation(CDeviceWriteEnd::ActionText(
+                    end, call, CDeviceCallQueue::EndText(DeviceCallEnd::Cancelled),
+                    tr("Certificate uploading failed.")));
             })
             .Start();
         return;

@@ -79,7 +79,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
         m_pNVRMgr != nullptr ? m_pNVRMgr->GetNVRByUserID(userID) : CHandle<CNVR>();
     m_pCalls->FollowLogin(CurrentLoginOf(hNVR, userID));
     // A dialog opened again waits for what an earlier one left with the NVR.
-    m_pCalls->ShareDeviceLane(hNVR.Get());
+    m_pCalls->ShareDeviceLane(hNVR.Lock());
     m_pCalls->LockInput(this);
     BuildPages();
     ShowPageHelpText(NVR_PAGE_STATUS);
@@ -102,7 +102,8 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
     CNVRMgr* pNVRMgr = context.Module<CNVRMgr>();
     // The opening read waits on the NVR's lane: it never reads beside a write an earlier
     // dialog left with the NVR.
-    const void* pNVRKey = pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Get() : nullptr;
+    const std::shared_ptr<CDeviceCallLane> pNVRLane = CDeviceCallLane::OfDevice(
+        pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Lock() : nullptr);
     // Said with the reason, as the other device errors are.
     const auto failed = [&context, owner](const tagOpening& opening,
                                           std::optional<DeviceCallEnd> end) {
@@ -154,7 +155,7 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
         })
         .OnEnd([failed](DeviceCallEnd end) { failed(tagOpening(), end); })
         .Busy(tr("Please wait..."), BusyCancel::Offered, parent)
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(pNVRKey)})
+        .AlsoOnLanes({pNVRLane})
         .Start();
 }
 
@@ -541,8 +542,11 @@ void CNVRConfig::CheckSaveState()
     texts.reboot = {QString(), tr("Reboot failed!")};
     const bool reboot = m_pData->rebootNeeded;
     m_pData->rebootNeeded = false;
-    ShowSaveSummary({CNvrConfigLogic::FailedItems(m_pData->results), reboot, false}, texts,
-                    GetNVRName(), m_pMessages, *m_pUpkeep, this);
+    const QString unanswered = CNvrConfigLogic::FailedItems(
+        m_pData->results, CNvrConfigLogic::ItemKind::Unanswered);
+    ShowSaveSummary({CNvrConfigLogic::FailedItems(m_pData->results), reboot, false,
+                     unanswered.trimmed()},
+                    texts, GetNVRName(), m_pMessages, *m_pUpkeep, this);
 }
 
 void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)

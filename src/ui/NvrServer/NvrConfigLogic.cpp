@@ -1,5 +1,6 @@
 #include "ui/NvrServer/NvrConfigLogic.h"
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/RemoteConfigDialogs/NetworkFields.h"
 
@@ -42,7 +43,7 @@ void WriteIfChanged(int userID, DeviceRecord record,
 {
     if (!pair.Changed())
         return;
-    slot = CDeviceConfigAccess::Write(userID, record, 0, pair.work);
+    slot = ConfigPages::KeptResult(CDeviceConfigAccess::Write(userID, record, 0, pair.work));
     if (slot == 0)
         pair.Accept();
 }
@@ -527,8 +528,8 @@ void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
     data.channelsWritten = false;
     if (!data.ipParams.Changed())
         return;
-    data.results.channels =
-        CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0, data.ipParams.work);
+    data.results.channels = ConfigPages::KeptResult(
+        CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0, data.ipParams.work));
     if (data.results.channels != 0)
         return;
     data.ipParams.Accept();
@@ -577,19 +578,22 @@ std::vector<int> CNvrConfigLogic::OfferedIPEntries() const
 void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 {
     using namespace CameraRecord;
-    bool failed = false;
+    // A refusal of one outweighs a write the device did not answer.
+    int result = 0;
     for (int entry = 0; entry < IPParams::kChannels; ++entry) {
         auto& schedule = data.schedules[std::size_t(entry)];
         // A schedule never read is never written.
         if (!IPChannelInUse(data.ipParams.W(), entry) || !schedule.valid)
             continue;
         SetU32(schedule.W(), kSwitch, 1);
-        if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
+        const int written = ConfigPages::KeptResult(
+            CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work));
+        if (written == 0)
             schedule.Accept();
-        else
-            failed = true;
+        else if (result == 0 || result == ConfigPages::kUnansweredResult)
+            result = written == ConfigPages::kUnansweredResult ? written : -1;
     }
-    data.results.schedule = failed ? -1 : 0;
+    data.results.schedule = result;
 }
 
 ScheduleMap CNvrConfigLogic::ScheduleForEditor(int record)
@@ -775,7 +779,8 @@ void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)
 {
     if (!data.deviceParams.Changed())
         return;
-    data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
+    data.results.general = ConfigPages::KeptResult(
+        CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work));
     if (data.results.general == 0)
         data.deviceParams.Accept();
 }
@@ -783,8 +788,8 @@ void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)
 void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data)
 {
     if (data.net.Changed()) {
-        data.results.network =
-            CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, data.net.work);
+        data.results.network = ConfigPages::KeptResult(
+            CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, data.net.work));
         if (data.results.network == 0) {
             if (AlwaysRebootsForNetwork(data.TypeCode())
                 || PortOrPPPoEChanged(data.net.W(), data.net.R()))
@@ -800,7 +805,8 @@ void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data)
 {
     if (!data.users.Changed())
         return;
-    data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
+    data.results.user = ConfigPages::KeptResult(
+        CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work));
     if (data.results.user != 0)
         return;
     const std::uint8_t* work = data.users.W();
@@ -911,7 +917,7 @@ bool CNvrConfigLogic::AnyChanged() const
                        [](const auto& schedule) { return schedule.Changed(); });
 }
 
-QString CNvrConfigLogic::FailedItems(const tagNvrWriteResults& results)
+QString CNvrConfigLogic::FailedItems(const tagNvrWriteResults& results, ItemKind kind)
 {
     QString items;
     const std::pair<int, const char*> writes[] = {
@@ -925,7 +931,8 @@ QString CNvrConfigLogic::FailedItems(const tagNvrWriteResults& results)
         {results.schedule, QT_TRANSLATE_NOOP("CNVRConfig", "Schedule ")},
     };
     for (const auto& [result, text] : writes) {
-        if (result != 0)
+        const bool unanswered = result == ConfigPages::kUnansweredResult;
+        if (result != 0 && unanswered == (kind == ItemKind::Unanswered))
             items += Tr(text);
     }
     return items;

@@ -147,7 +147,10 @@ public:
     // Whether any block a close would save differs from what the NVR holds.
     bool AnyChanged() const;
     // The failed items of the last writes, in report order ("General Network ").
-    static QString FailedItems(const tagNvrWriteResults& results);
+    // The items the device refused (or that never left), or those it did not answer.
+    enum class ItemKind { Refused, Unanswered };
+    static QString FailedItems(const tagNvrWriteResults& results,
+                               ItemKind kind = ItemKind::Refused);
     static tagNvrCheck CheckValues(const tagNvrValueTexts& texts);
 
     // ---- Status ----

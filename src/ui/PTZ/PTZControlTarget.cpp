@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 #include "module/PreviewEx/PTZ/PTZCtrl.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -15,6 +16,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 using namespace Vantic;
 
@@ -24,6 +27,17 @@ bool IsDirection(int command)
 {
     return command >= PTZ_TILT_UP && command <= PTZ_DOWN_RIGHT;
 }
+
+// Whether the command just run on this call's thread left a write the device did not answer
+// (the library gave up waiting for it).
+bool HeldHere()
+{
+    const CDeviceWriteGate* pGate = CDeviceWriteGate::Bound();
+    return pGate != nullptr && pGate->Fate() == DeviceWriteFate::Held;
+}
+
+// A lens command's result when the library gave up waiting for the device's answer.
+constexpr int kLensHeld = std::numeric_limits<int>::min();
 
 // "Device is not login" of the preview module's own table.
 constexpr int kPreviewNotLoggedIn = 7;
@@ -74,18 +88,36 @@ bool CPTZControlTarget::Send(Command command, std::function<void()> log,
                       Outcome outcome;
                       outcome.ok = command(ctrl, outcome);
                       outcome.errorCode = ctrl.GetErrorCode();
+                      outcome.held = !outcome.ok && HeldHere();
                       return outcome;
                   })
         .Lane(m_pLane)
         .Timeout(m_timeoutMs)
-        .OnResult([log = std::move(log), done = std::move(done)](const Outcome& outcome) {
+        .OnResult([this, atEnd, log, done, name = CameraName()](const Outcome& outcome) {
+            // The library gave up waiting: no failure, it may still take effect.
+            if (outcome.held) {
+                if (atEnd == AtEnd::Tell)
+                    TellHeld(name);
+                return;
+            }
             if (outcome.ok && log)
                 log();
             if (done)
                 done(outcome.ok, outcome);
         })
-        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
+        // An answer that came before the end is the answer.
+        .OnEnd([this, atEnd, log, done, name = CameraName()](DeviceCallEnd end,
+                                                              const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                Outcome outcome;
+                outcome.ok = fate == Vantic::DeviceWriteFate::Answered;
+                if (outcome.ok && log)
+                    log();
+                if (done)
+                    done(outcome.ok, outcome);
+                return;
+            }
             if (atEnd == AtEnd::Tell)
                 TellEnd(name, end, call);
         })
@@ -100,18 +132,35 @@ bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> 
         return false;
     RunDeviceCall(m_pReceiver.get(),
                   [pControl = m_pTvwallControl, command = std::move(command)] {
-                      return command(*pControl);
+                      const bool ok = command(*pControl);
+                      return std::make_pair(ok, !ok && HeldHere());
                   })
         .Lane(m_pLane)
         .Timeout(m_timeoutMs)
-        .OnResult([log = std::move(log), done = std::move(done)](bool ok) {
+        .OnResult([this, atEnd, log, done, name = CameraName()](std::pair<bool, bool> result) {
+            const auto [ok, held] = result;
+            if (held) {
+                if (atEnd == AtEnd::Tell)
+                    TellHeld(name);
+                return;
+            }
             if (ok && log)
                 log();
             if (done)
                 done(ok);
         })
-        .OnEnd([this, atEnd, name = CameraName()](DeviceCallEnd end,
-                                                  const CDeviceCallToken& call) {
+        // An answer that came before the end is the answer.
+        .OnEnd([this, atEnd, log, done, name = CameraName()](DeviceCallEnd end,
+                                                              const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                const bool ok = fate == Vantic::DeviceWriteFate::Answered;
+                if (ok && log)
+                    log();
+                if (done)
+                    done(ok);
+                return;
+            }
             if (atEnd == AtEnd::Tell)
                 TellEnd(name, end, call);
         })
@@ -131,7 +180,18 @@ void CPTZControlTarget::TellEnd(const QString& name, DeviceCallEnd end,
     CBusinessInterfaceMgr* pMgr = m_context.Business();
     if (pMgr == nullptr)
         return;
-    const QString text = CDeviceWriteEnd::ActionText(end, call);
+    // Only ends before an answer come here: what may still take effect, or what never left.
+    const QString text = CDeviceWriteEnd::ActionText(end, call, QString(), QString());
+    pMgr->ShowEventInformation(name.isEmpty() ? text : name + QLatin1Char(' ') + text,
+                               qobject_cast<QWidget*>(m_owner.data()));
+}
+
+void CPTZControlTarget::TellHeld(const QString& name)
+{
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
+    if (pMgr == nullptr)
+        return;
+    const QString text = CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut);
     pMgr->ShowEventInformation(name.isEmpty() ? text : name + QLatin1Char(' ') + text,
                                qobject_cast<QWidget*>(m_owner.data()));
 }
@@ -469,11 +529,15 @@ bool CPTZControlTarget::Lens(LensAction action, const QString& failureText, Done
                       if (pDevice != nullptr
                           && !CPTZCtrl::Lens(pDevice->GetUserID(), channelNo,
                                              action == LensAction::FocusOnePush, &error))
-                          return error == 0 ? -1 : error;
+                          return HeldHere() ? kLensHeld : error == 0 ? -1 : error;
                       return 0;
                   })
         .Lane(m_pLane)
-        .OnResult([this, failureText, done](int error) {
+        .OnResult([this, failureText, done, name = CameraName()](int error) {
+            if (error == kLensHeld) {
+                TellHeld(name);
+                return;
+            }
             if (error != 0) {
                 // Module 7 has no text of its own: the device library's text of the number.
                 ShowFailure(static_cast<std::uint64_t>(static_cast<uint32_t>(MakeErrorKind(

@@ -69,9 +69,9 @@ enum PTZCommand : int {
 // return at once: false when nothing was sent (no camera, no login: the failure is
 // shown then), true when the command went out; done(ok) follows on the GUI thread once
 // the device answered, after the log or the failure message, and only while the target
-// lives. A command the device does not answer within the screens' time-out ends there:
-// nothing more of it is sent (a patrol point's remaining steps), the panel says it may
-// still take effect, and done never comes.
+// lives. A command the device does not answer within the screens' time-out (or the
+// library's) ends there: nothing more of it is sent (a patrol point's remaining steps), the
+// panel says it may still take effect, and done never comes.
 class CPTZControlTarget
 {
 public:
@@ -139,6 +139,7 @@ private:
         std::uint64_t errorCode = 0;
         DLK_CRUISE_RET route{};
         int answered = 0; // cruise steps the camera took
+        bool held = false; // failed as one the device did not answer
     };
     using Command = std::function<bool(Vantic::CStreamPTZCtrl& ctrl, Outcome& outcome)>;
     // Whether a command's end is told: a change's is, a movement's and a read's are not.
@@ -151,6 +152,9 @@ private:
     bool SendTvwall(TvwallCommand command, std::function<void()> log, Done done, AtEnd atEnd);
     // The end of a command the device did not answer in time, for the camera named.
     void TellEnd(const QString& name, DeviceCallEnd end, const CDeviceCallToken& call);
+    // A command the library gave up waiting for, for the camera named: it may still take
+    // effect.
+    void TellHeld(const QString& name);
     QString CameraName() const;
     bool IsLoggedIn();
     void ResetLastMove();

@@ -6,6 +6,7 @@
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Singleton.h"
 #include "ui/PlayFrame/PlayWndBottom.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
@@ -16,6 +17,7 @@
 #include "ui/Playback/PlaybackEditTag.h"
 #include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/ToolButton.h"
 #include "ui/Public/VolumeButton.h"
@@ -48,6 +50,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Vantic;
 
@@ -1099,8 +1102,26 @@ void CPlaybackWnd::OnAddTag(const QString& name)
     if (pRemote == nullptr)
         return;
     // The tag is written on the device: on the player control; the lists follow then.
-    m_pContext->Run([pRemote, tagName = ToStdString(name)] { return pRemote->InsertRecordLabel(tagName); },
-                    [this, pRemote](CDVRLabelFile* pTag) {
+    // The tag, and whether a failed insert was one the device did not answer.
+    m_pContext->Run([pRemote, tagName = ToStdString(name)] {
+                        CDeviceWriteGate::ClearLastFate();
+                        CDVRLabelFile* pTag = pRemote->InsertRecordLabel(tagName);
+                        return std::make_pair(pTag, pTag == nullptr
+                                                        && CDeviceWriteGate::LastFate()
+                                                               == DeviceWriteFate::Held);
+                    },
+                    [this, pRemote](std::pair<CDVRLabelFile*, bool> inserted) {
+                        CDVRLabelFile* pTag = inserted.first;
+                        if (pTag == nullptr && inserted.second) {
+                            // No failure: the device may still keep the tag, and the list
+                            // shows what it holds.
+                            m_pContext->Ui().Business()->ShowEventInformation(
+                                CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                this);
+                            if (Remote() == pRemote)
+                                OnReLoadTag();
+                            return;
+                        }
                         if (pTag == nullptr) {
                             m_pContext->ShowPlaybackError(m_nIndex);
                             return;

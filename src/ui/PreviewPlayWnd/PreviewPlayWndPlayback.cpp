@@ -12,6 +12,7 @@
 #include "ui/Playback/LineEditDialog.h"
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/IconCache.h"
 
@@ -22,6 +23,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -443,6 +445,11 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile()
                            {EntryQuickTag, EntryCustomTag}, allowed);
 }
 
+namespace {
+// A tag insert the device did not answer (no error code is all ones).
+constexpr uint64_t kTagUnanswered = ~uint64_t{0};
+} // namespace
+
 bool CPreviewPlayWnd::AddPlaybackTag(const std::string& name)
 {
     CPlaybackRemote* pRemote = GetPlaybackRemote();
@@ -451,10 +458,21 @@ bool CPreviewPlayWnd::AddPlaybackTag(const std::string& name)
     // The tag is written on the device: on the player control; the lists follow then.
     m_pPlaybackControl->Run(
         [pRemote, name] {
-            return pRemote->InsertRecordLabel(name) != nullptr ? uint64_t{0}
-                                                                : pRemote->GetErrorCode();
+            CDeviceWriteGate::ClearLastFate();
+            if (pRemote->InsertRecordLabel(name) != nullptr)
+                return uint64_t{0};
+            return CDeviceWriteGate::LastFate() == DeviceWriteFate::Held ? kTagUnanswered
+                                                                         : pRemote->GetErrorCode();
         },
         [this](uint64_t failure) {
+            // No failure: the device may still keep the tag, and the lists show what it holds.
+            if (failure == kTagUnanswered) {
+                if (CBusinessInterfaceMgr* pMgr = m_context.Business())
+                    pMgr->ShowEventInformation(
+                        CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                        parentWidget());
+                failure = 0;
+            }
             if (failure != 0) {
                 if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                     pMgr->ShowErrorCode(

@@ -16,6 +16,7 @@
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Slider.h"
@@ -561,6 +562,9 @@ void CPreviewPlayWnd::OnIntelligentWritten(bool on, CLiveTileTarget::WriteResult
                                : tr("Failed to stop intelligent analysis"));
         return;
     }
+    // Unanswered, the switch may still take effect: the action keeps what the operator chose.
+    if (result == CLiveTileTarget::WriteResult::Unanswered)
+        ShowInformationText(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
     m_bIntelligent = on;
     m_pActIntelligent->setText(on ? tr("Stop intelligent analysis")
                                   : tr("Start intelligent analysis"));
@@ -607,4 +611,6 @@ void CPreviewPlayWnd::OnTrackRatioWritten(int, CLiveTileTarget::WriteResult resu
         ShowInformationText(tr("Failed to get the tracking zoom ratio value "));
     else if (result == CLiveTileTarget::WriteResult::WriteFailed)
         ShowInformationText(tr("Failed to set the tracking zoom ratio value"));
+    else if (result == CLiveTileTarget::WriteResult::Unanswered)
+        ShowInformationText(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
 }

@@ -62,10 +62,11 @@ bool CShownRowsNavigation::eventFilter(QObject* watched, QEvent* event)
     if (watched != &m_list || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* pKey = static_cast<QKeyEvent*>(event);
+    // The move keys move whatever the modifiers (Qt's list moves on Ctrl+End or Alt+Up as on
+    // End or Up); only typing with Ctrl, Alt or Meta is no typing, as in Qt's list.
     const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
-        return QObject::eventFilter(watched, event);
-    const int target = Target(pKey->key(), pKey->text());
+    const bool typing = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    const int target = Target(pKey->key(), typing ? pKey->text() : QString());
     if (target < 0)
         return QObject::eventFilter(watched, event);
     if (target != m_list.currentRow())

@@ -118,7 +118,7 @@ void CArrayQuickConfigDlg::OnOK()
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_bStarting = false;
             ConfirmButton()->setEnabled(true);
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to quick create array."));
         })
         .Start();
 }

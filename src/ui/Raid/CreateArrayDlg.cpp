@@ -152,7 +152,7 @@ void CCreateArrayDlg::OnOK()
         })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             ConfirmButton()->setEnabled(true);
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to create array!"));
         })
         .Start();
 }

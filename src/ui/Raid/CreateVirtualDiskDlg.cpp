@@ -183,7 +183,8 @@ void CCreateVirtualDiskDlg::OnCreate()
                                         tr("Create virtual disk succeed."), this,
                                         [this] { RefreshData(); }))
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to create virtual disk!"),
+                                     tr("Create virtual disk succeed."), [this] { RefreshData(); });
         })
         .Start();
 }
@@ -209,7 +210,8 @@ void CCreateVirtualDiskDlg::OnDelete()
                                         tr("Delete virtual disk succeed."), this,
                                         [this] { RefreshData(); }))
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to delete virtual disk!"),
+                                     tr("Delete virtual disk succeed."), [this] { RefreshData(); });
         })
         .Start();
 }

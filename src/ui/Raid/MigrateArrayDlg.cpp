@@ -115,7 +115,7 @@ void CMigrateArrayDlg::OnOK()
             });
         })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to migrate array!"));
         })
         .Start();
 }

@@ -11,8 +11,10 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/DeviceWriteEnd.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -23,6 +25,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Vantic;
 
@@ -238,11 +242,12 @@ std::function<void(DeviceCallEnd)> CRaidConfigDlg::Unanswered()
     };
 }
 
-DeviceCallEndHandler CRaidConfigDlg::Unconfirmed()
+DeviceCallEndHandler CRaidConfigDlg::Unconfirmed(const QString& failure, const QString& success,
+                                                 std::function<void()> then)
 {
     // A change whose wait ended may still take effect, or never left; the lists stay.
-    return [this](DeviceCallEnd end, const CDeviceCallToken& call) {
-        m_pMessages->Unconfirmed(end, call, this);
+    return [this, failure, success, then](DeviceCallEnd end, const CDeviceCallToken& call) {
+        m_pMessages->Unconfirmed(end, call, this, failure, success, then);
     };
 }
 
@@ -496,7 +501,8 @@ void CRaidConfigDlg::OnSetSpareClick()
                     m_pMessages->FailureWithError(tr("Failed to set the disk as Non-spare disk!"),
                                                   result.error, this);
             })
-            .OnEnd(Unconfirmed())
+            .OnEnd(Unconfirmed(tr("Failed to set the disk as Non-spare disk!"), QString(),
+                               [this] { RefreshPhysicalDisks(); }))
             .Start();
         break;
     }
@@ -545,7 +551,7 @@ void CRaidConfigDlg::StartStateWatch(bool rescan, WatchStart start)
             if (pWatch != nullptr)
                 (rescan ? m_pRescanWatch : m_pUnplugWatch) = std::move(pWatch);
         })
-        .OnEnd(Unconfirmed())
+        .OnEnd(Unconfirmed(QString()))
         .Start();
 }
 
@@ -586,7 +592,8 @@ void CRaidConfigDlg::OnDeleteArray()
         .OnResult(m_pMessages->Reported(tr("Failed to delete array!"),
                                         tr("Delete array succeed."), this,
                                         [this] { RefreshArrays(); }))
-        .OnEnd(Unconfirmed())
+        .OnEnd(Unconfirmed(tr("Failed to delete array!"), tr("Delete array succeed."),
+                           [this] { RefreshArrays(); }))
         .Start();
 }
 
@@ -712,7 +719,8 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         .OnResult(m_pMessages->Reported(tr("Failed to fix virtual disk!"),
                                         tr("Fix virtual disk succeed."), this,
                                         [this] { RefreshVirtualDisks(); }))
-        .OnEnd(Unconfirmed())
+        .OnEnd(Unconfirmed(tr("Failed to fix virtual disk!"), tr("Fix virtual disk succeed."),
+                           [this] { RefreshVirtualDisks(); }))
         .Start();
 }
 
@@ -734,7 +742,8 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         .OnResult(m_pMessages->Reported(tr("Failed to delete virtual disk!"),
                                         tr("Delete virtual disk succeed."), this,
                                         [this] { RefreshVirtualDisks(); }))
-        .OnEnd(Unconfirmed())
+        .OnEnd(Unconfirmed(tr("Failed to delete virtual disk!"), tr("Delete virtual disk succeed."),
+                           [this] { RefreshVirtualDisks(); }))
         .Start();
 }
 
@@ -823,17 +832,34 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
                 m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
                 return;
             }
-            QCheckBox* pCheck = m_pForm->m_pAutoRebuildCheckBtn;
-            {
-                const QSignalBlocker block(pCheck);
-                pCheck->setChecked(!on);
+            // Not answered: the box keeps the choice, which may still take effect.
+            if (result.unanswered) {
+                m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                     this);
+                return;
             }
-            m_adapter = before;
+            TakeBackAutoRebuild(before, on);
             m_pMessages->FailureWithError(tr("Failed to save RAID adapter information!"),
                                           result.error, this);
         })
-        .OnEnd(Unconfirmed())
+        .OnEnd([this, before, on](DeviceCallEnd end, const CDeviceCallToken& call) {
+            if (CDeviceWriteEnd::ActionFate(call) == Vantic::DeviceWriteFate::Refused)
+                TakeBackAutoRebuild(before, on);
+            m_pMessages->Unconfirmed(end, call, this,
+                                     tr("Failed to save RAID adapter information!"),
+                                     tr("Save RAID adapter information succeed."));
+        })
         .Start();
+}
+
+void CRaidConfigDlg::TakeBackAutoRebuild(const Vantic::Raid::AdapterBlock& before, bool on)
+{
+    QCheckBox* pCheck = m_pForm->m_pAutoRebuildCheckBtn;
+    {
+        const QSignalBlocker block(pCheck);
+        pCheck->setChecked(!on);
+    }
+    m_adapter = before;
 }
 
 void CRaidConfigDlg::OnUpgradeClick()
@@ -867,7 +893,7 @@ void CRaidConfigDlg::OnUpgradeClick()
         // A start whose wait ended is no refusal: the adapter may have taken the file.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             m_pForm->m_pUpgradeBtn->setEnabled(true);
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Upgrade failed!"));
         })
         // An upgrade nobody follows any more is closed on the library's side.
         .OnDiscard([](Start& start) {
@@ -919,17 +945,26 @@ void CRaidConfigDlg::OnUpgradeTimer()
                 return;
             m_pCalls
                 ->Call([](const CDeviceCallToken& call) {
-                    return CRemoteCfgApi::RebootDVR(call.Login());
+                    const int result = CRemoteCfgApi::RebootDVR(call.Login());
+                    return std::make_pair(result, result < 1
+                                                      && Vantic::CDeviceWriteGate::LastFate()
+                                                             == Vantic::DeviceWriteFate::Held);
                 })
-                .OnResult([this](int result) {
-                    if (result < 1)
+                .OnResult([this](std::pair<int, bool> rebooted) {
+                    const auto [result, held] = rebooted;
+                    // Unanswered, the device may still reboot: no failure.
+                    if (held)
+                        m_pMessages->Failure(
+                            CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut), this);
+                    else if (result < 1)
                         m_pMessages->Failure(tr("Reboot failed!"), this);
                     else
                         m_pMessages->Information(tr("Reboot successful."), this);
                 })
                 // The device may still reboot: it did not answer, which is no refusal.
                 .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-                    m_pMessages->Unconfirmed(end, call, this);
+                    m_pMessages->Unconfirmed(end, call, this, tr("Reboot failed!"),
+                                             tr("Reboot successful."));
                 })
                 .Start();
         })

@@ -113,7 +113,12 @@ private:
     // The end of a call that did not answer.
     std::function<void(DeviceCallEnd)> Unanswered();
     // The end of a change the dialog sent: what became of it.
-    DeviceCallEndHandler Unconfirmed();
+    // The end of a change (see CRaidMessages::Unconfirmed): failure and success are the
+    // change's own words for an answer that came before the end.
+    // The device refused the auto-rebuild switch: the box and the record go back.
+    void TakeBackAutoRebuild(const Vantic::Raid::AdapterBlock& before, bool on);
+    DeviceCallEndHandler Unconfirmed(const QString& failure, const QString& success = QString(),
+                                     std::function<void()> then = {});
     // Runs a sub-dialog made on the heap and deletes it after. This dialog may go while the
     // sub-dialog is up (its own parent goes), and takes the sub-dialog with it: kGone then,
     // and the caller touches nothing of this dialog any more.

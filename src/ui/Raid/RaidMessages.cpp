@@ -41,6 +41,10 @@ std::function<void(Vantic::RaidResult)> CRaidMessages::Reported(const QString& f
                                                                 std::function<void()> then)
 {
     return [this, failure, success, parent, then = std::move(then)](Vantic::RaidResult result) {
+        if (result.unanswered) {
+            Failure(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut), parent);
+            return;
+        }
         if (!result.ok) {
             FailureWithError(failure, result.error, parent);
             return;
@@ -55,9 +59,24 @@ void CRaidMessages::Unanswered(const QString& message, DeviceCallEnd end, QWidge
     Failure(message + QLatin1Char(' ') + CDeviceCallQueue::EndText(end), parent);
 }
 
-void CRaidMessages::Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent)
+void CRaidMessages::Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent,
+                                const QString& failure, const QString& success,
+                                const std::function<void()>& then)
 {
-    Failure(CDeviceWriteEnd::ActionText(end, call), parent);
+    switch (CDeviceWriteEnd::ActionFate(call)) {
+    case Vantic::DeviceWriteFate::Refused:
+        Failure(failure, parent);
+        return;
+    case Vantic::DeviceWriteFate::Answered:
+        Information(success.isEmpty() ? CDeviceCallQueue::UnconfirmedText(end, call) : success,
+                    parent);
+        if (then)
+            then();
+        return;
+    default:
+        Failure(CDeviceWriteEnd::ActionText(end, call, QString(), QString()), parent);
+        return;
+    }
 }
 
 bool CRaidMessages::Ask(const QString& caption, const QString& text, QWidget* parent)

@@ -33,8 +33,13 @@ public:
     // A read whose wait ended without the device's answer: message and why.
     void Unanswered(const QString& message, DeviceCallEnd end, QWidget* parent);
     // A change whose wait ended (Cancel, time-out): no failure, but whether it left and may
-    // still take effect, or never reached the device.
-    void Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent);
+    // still take effect, or never reached the device. An answer that came before the end is
+    // the answer: failure (the change's failure words) when the device refused it, success
+    // when it took it (none given: a start the device runs on, unfollowed, which may still
+    // take effect) and then then().
+    void Unconfirmed(DeviceCallEnd end, const CDeviceCallToken& call, QWidget* parent,
+                     const QString& failure, const QString& success = QString(),
+                     const std::function<void()>& then = {});
     // True when the operator confirmed.
     bool Ask(const QString& caption, const QString& text, QWidget* parent);
 

@@ -64,6 +64,11 @@ void CRebuildArrayDlg::OnOK()
             return CRaidAccess::RebuildArray(call.Login(), operation);
         })
         .OnResult([this](RaidResult result) {
+            if (result.unanswered) {
+                m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                     this);
+                return;
+            }
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to rebuild array!"), result.error, this);
                 return;
@@ -77,7 +82,8 @@ void CRebuildArrayDlg::OnOK()
             });
         })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to rebuild array!"),
+                                     tr("Rebuild array succeed."), [this] { accept(); });
         })
         .Start();
 }

@@ -78,6 +78,11 @@ void CSetSpareDlg::OnOK()
             return CRaidAccess::SetSpare(call.Login(), request);
         })
         .OnResult([this](RaidResult result) {
+            if (result.unanswered) {
+                m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                     this);
+                return;
+            }
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to set spare disk!"), result.error, this);
                 return;
@@ -86,7 +91,8 @@ void CSetSpareDlg::OnOK()
             accept();
         })
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
-            m_pMessages->Unconfirmed(end, call, this);
+            m_pMessages->Unconfirmed(end, call, this, tr("Failed to set spare disk!"),
+                                     tr("Set spare disk succeed."), [this] { accept(); });
         })
         .Start();
 }

@@ -18,6 +18,7 @@ constexpr int kBackupPollMs = 1000;
 struct tagBackupStarted {
     int handle = -1;
     std::uint32_t error = 0;
+    Vantic::DeviceWriteFate fate = Vantic::DeviceWriteFate::NotSent;
 };
 // The device's backup disks, or null when it gave no list.
 std::shared_ptr<std::vector<tagBackupDisk>> ReadDisks(int userID)
@@ -177,10 +178,16 @@ void CBackupDialogBase::Begin()
                 started.handle = CBackupAccess::Start(call.Login(), kind, request);
                 if (started.handle < 0)
                     started.error = CBackupAccess::LastError();
+                started.fate = Vantic::CDeviceWriteGate::LastFate();
                 return started;
             })
         .OnResult([this](const tagBackupStarted& started) {
             --m_waiting;
+            // Not answered: the device may still start it, with no one to follow it.
+            if (started.handle < 0 && started.fate == Vantic::DeviceWriteFate::Held) {
+                ReportUnconfirmed(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                return;
+            }
             if (started.handle < 0) {
                 ReportRefusal(started.error);
                 return;
@@ -195,10 +202,16 @@ void CBackupDialogBase::Begin()
             }
             m_pTimer->start(kBackupPollMs);
         })
-        // No refusal: the device may still start the backup (the discard stops it then).
+        // No refusal: the device may still start the backup (the discard stops it then). A
+        // refusal that came before the end is the refusal; a start it answered is stopped.
         .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
             --m_waiting;
-            ReportUnconfirmed(CDeviceWriteEnd::ActionText(end, call));
+            if (CDeviceWriteEnd::ActionFate(call) == Vantic::DeviceWriteFate::Refused) {
+                ReportRefusal(0);
+                return;
+            }
+            ReportUnconfirmed(CDeviceWriteEnd::ActionText(
+                end, call, CDeviceCallQueue::EndText(DeviceCallEnd::Cancelled), QString()));
         })
         // A start that answers after the wait ended is stopped at once.
         .OnDiscard([](tagBackupStarted& started) {

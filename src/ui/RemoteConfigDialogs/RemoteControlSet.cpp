@@ -13,6 +13,8 @@
 
 #include "module/InfoMgr/CapabilitySet/RemoteControlAccess.h"
 
+#include <utility>
+
 using Vantic::CRemoteControlAccess;
 
 namespace {
@@ -143,12 +145,25 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
     };
     const std::uint32_t command = request.command;
     CDeviceCallQueue::Of(this).Call([request](const CDeviceCallToken& call) {
-        return CRemoteControlEdit::Send(call.Login(), request);
+        const int result = CRemoteControlEdit::Send(call.Login(), request);
+        return std::make_pair(result, Vantic::CDeviceWriteGate::LastFate());
     })
-        .OnResult([done, command](int result) { done(command, result == 0, QString()); })
-        // The device may still carry the command out: no failure.
+        .OnResult([done, command](const std::pair<int, Vantic::DeviceWriteFate>& sent) {
+            const int result = sent.first;
+            // Not answered: the device may still carry it out.
+            if (result != 0 && sent.second == Vantic::DeviceWriteFate::Held)
+                done(command, false, CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+            else
+                done(command, result == 0, QString());
+        })
+        // The device may still carry the command out: no failure. An answer that came before
+        // the end is the answer.
         .OnEnd([done, command](DeviceCallEnd end, const CDeviceCallToken& call) {
-            done(command, false, CDeviceWriteEnd::ActionText(end, call));
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate))
+                done(command, fate == Vantic::DeviceWriteFate::Answered, QString());
+            else
+                done(command, false, CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
         })
         .Start();
 }

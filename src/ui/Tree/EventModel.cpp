@@ -1,5 +1,6 @@
 #include "ui/Tree/EventModel.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 
@@ -89,6 +90,11 @@ void CEventModel::Update()
     for (const Vantic::tagDeviceData& device : pSyncTime->GetFailedDevices()) {
         AddEventMessage(tr("Device ") + Vantic::CharArrayToQString(device.Name)
                             + tr(" synchronize time failed."),
+                        QDateTime::currentDateTime(), false);
+    }
+    for (const Vantic::tagDeviceData& device : pSyncTime->GetUnansweredDevices()) {
+        AddEventMessage(tr("Device ") + Vantic::CharArrayToQString(device.Name) + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
                         QDateTime::currentDateTime(), false);
     }
 }

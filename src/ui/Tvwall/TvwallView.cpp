@@ -27,6 +27,7 @@
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include "ui_TvwallView.h"
 
@@ -43,6 +44,14 @@ using Vantic::CHandle;
 using Vantic::MonitorInfo;
 
 namespace {
+
+// Whether the work just run on this call's thread left a write the decoder did not answer
+// (the library gave up waiting for it).
+bool HeldHere()
+{
+    const Vantic::CDeviceWriteGate* pGate = Vantic::CDeviceWriteGate::Bound();
+    return pGate != nullptr && pGate->Fate() == Vantic::DeviceWriteFate::Held;
+}
 
 constexpr int kLogLayoutSaved = 1700;
 constexpr int kLogStartDynamic = 1701;
@@ -318,7 +327,7 @@ TvwallView::DecoderLanes(const std::vector<int>& decoderRows) const
     std::vector<std::shared_ptr<CDeviceCallLane>> lanes;
     for (int row : decoderRows) {
         if (m_pDecoderModel != nullptr)
-            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Get()));
+            lanes.push_back(CDeviceCallLane::OfDevice(m_pDecoderModel->GetDecoder(row).Lock()));
     }
     return lanes;
 }
@@ -1105,6 +1114,7 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
     {
         int result = Vantic::TVWALL_RESULT_FAILED;
         MonitorInfo monitor;
+        bool held = false; // failed as a write the decoder did not answer
     };
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     const int monitorNo = monitor.GetMonitorNo();
@@ -1123,9 +1133,17 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
                 return outcome;
             outcome.result = job(*pCtrl, copy);
             outcome.monitor = copy;
+            outcome.held = outcome.result != Vantic::TVWALL_RESULT_OK && HeldHere();
             return outcome;
         })
-        .OnResult([this, monitorNo, done](Outcome outcome) {
+        .OnResult([this, what, monitorNo, done](Outcome outcome) {
+            // The library gave up waiting: no failure, the decoder may still do it.
+            if (outcome.held) {
+                ShowMessage(what + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+                return;
+            }
             MonitorInfo* wall = FindWallMonitor(monitorNo);
             if (wall != nullptr && outcome.result == Vantic::TVWALL_RESULT_OK)
                 TakeWindowStates(outcome.monitor, *wall);
@@ -1133,13 +1151,26 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, const QString& what, W
             emit SignalWindowOperationEnded(outcome.result);
         })
         // It waits for what another screen left with the decoder.
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
         // The decoder did not answer in time: what it may still do, or that nothing left
         // (a stop always leaves).
-        .OnEnd([this, what, stop](DeviceCallEnd end, const CDeviceCallToken& call) {
+        .OnEnd([this, what, stop, monitorNo, done](DeviceCallEnd end,
+                                                   const CDeviceCallToken& call) {
+            // A refusal that came before the end is the refusal; a window the decoder took
+            // keeps the states the wall shows, which the next read brings up to date.
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (!stop && fate == Vantic::DeviceWriteFate::Refused) {
+                done(Vantic::TVWALL_RESULT_FAILED, FindWallMonitor(monitorNo));
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+                return;
+            }
+            if (!stop && fate == Vantic::DeviceWriteFate::Answered) {
+                emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_OK);
+                return;
+            }
             ShowMessage(what + QLatin1Char(' ')
                         + (stop ? CDeviceCallQueue::UnconfirmedText(end, call)
-                                : CDeviceWriteEnd::ActionText(end, call)));
+                                : CDeviceWriteEnd::ActionText(end, call, QString(), QString())));
             emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
         })
         .Start();
@@ -1694,6 +1725,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
     {
         bool modified = false;
         uint64_t errorCode = 0;
+        bool held = false; // failed as a write the decoder did not answer
     };
     const QString decoderName = QString::fromStdString(hDecoder->GetDecoderInfo()->Name);
     m_pCalls
@@ -1701,38 +1733,62 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             Written written;
             written.modified = pCtrl->ModifyOutput(hDecoder, hOutput, name, standard, chosen);
             written.errorCode = pCtrl->GetErrorCode();
+            written.held = !written.modified && HeldHere();
             return written;
         })
-        .OnResult([this, item, hDecoder, name, monitorNo](Written written) {
-            if (!written.modified) {
-                // The decoder kept its settings, and the output its name.
-                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
-                    const uint64_t code = written.errorCode;
-                    pBusiness->ShowErrorCode(
-                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
-                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
-                        QString::fromStdString(hDecoder->GetDecoderInfo()->Name),
-                        QString(), this);
-                }
+        .OnResult([this, decoderName, item, hDecoder, name, monitorNo](const Written& written) {
+            // The library gave up waiting: no failure; the output keeps its name until the
+            // decoder is read again.
+            if (written.held) {
+                ShowMessage(decoderName + QLatin1Char(' ')
+                            + CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut));
                 emit SignalOutputModified(false);
                 return;
             }
-            const QString text = QString::fromStdString(name);
-            if (item.isValid()) {
-                m_pDecoderModel->SetItemText(item, text);
-                m_pDecoderModel->setData(item, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
-            }
-            const std::string caption =
-                std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
-            m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
-            m_layout.RenameSaved(monitorNo, caption);
-            emit SignalOutputModified(true);
+            TakeOutputWritten(written.modified, written.errorCode, item, hDecoder, name,
+                              monitorNo);
         })
-        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Get())})
-        // The output keeps its name: whether the decoder took the format is not known.
-        .OnEnd([this, decoderName](DeviceCallEnd end, const CDeviceCallToken& call) {
-            ShowMessage(decoderName + QLatin1Char(' ') + CDeviceWriteEnd::ActionText(end, call));
+        .AlsoOnLanes({CDeviceCallLane::OfDevice(hDecoder.Lock())})
+        // An answer that came before the end is the answer; otherwise the output keeps its
+        // name: whether the decoder took the format is not known.
+        .OnEnd([this, decoderName, item, hDecoder, name, monitorNo](DeviceCallEnd end,
+                                                                     const CDeviceCallToken& call) {
+            const Vantic::DeviceWriteFate fate = CDeviceWriteEnd::ActionFate(call);
+            if (CDeviceWriteEnd::IsAnswer(fate)) {
+                TakeOutputWritten(fate == Vantic::DeviceWriteFate::Answered, 0, item, hDecoder,
+                                  name, monitorNo);
+                return;
+            }
+            ShowMessage(decoderName + QLatin1Char(' ')
+                        + CDeviceWriteEnd::ActionText(end, call, QString(), QString()));
             emit SignalOutputModified(false);
         })
         .Start();
+}
+
+void TvwallView::TakeOutputWritten(bool modified, uint64_t errorCode,
+                                   const QPersistentModelIndex& item,
+                                   const CHandle<CDecoder>& hDecoder, const std::string& name,
+                                   int monitorNo)
+{
+    if (!modified) {
+        // The decoder kept its settings, and the output its name.
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+            pBusiness->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(errorCode >> 32)),
+                static_cast<int>(static_cast<uint32_t>(errorCode & 0xFFFFFFFFu)),
+                QString::fromStdString(hDecoder->GetDecoderInfo()->Name), QString(), this);
+        }
+        emit SignalOutputModified(false);
+        return;
+    }
+    const QString text = QString::fromStdString(name);
+    if (item.isValid()) {
+        m_pDecoderModel->SetItemText(item, text);
+        m_pDecoderModel->setData(item, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
+    }
+    const std::string caption = std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
+    m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+    m_layout.RenameSaved(monitorNo, caption);
+    emit SignalOutputModified(true);
 }

@@ -205,6 +205,10 @@ private:
     void RunWindowJob(const Vantic::MonitorInfo& monitor, const QString& what, WindowJob job,
                       std::function<void(int result, Vantic::MonitorInfo* wall)> done,
                       bool stop = false);
+    // What an output's format write the decoder answered shows: its new name, or the error.
+    void TakeOutputWritten(bool modified, uint64_t errorCode, const QPersistentModelIndex& item,
+                           const Vantic::CHandle<Vantic::CDecoder>& hDecoder,
+                           const std::string& name, int monitorNo);
     void ShowPlayingCameras(int monitorNo, int window);
     void WriteOperationLog(int type, const char* content);
     void StartDrop(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams, bool group);

@@ -4,6 +4,7 @@
 #include "QtDscvItemModel.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/MessageBox.h"
@@ -14,6 +15,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DiscoveryAccess.h"
 #include "module/Log/Log.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "zrt/ZRT_Debug.h"
 
@@ -501,8 +503,14 @@ void QtDscv::OnModifyNetPara()
         mask.toLatin1().toStdString(), std::to_string(port)};
     if (!Vantic::CDiscoveryAccess::UpdateAddress(
             target, m_pDevicePasswordEdit->text().toLatin1().toStdString())) {
+        // Unanswered, the device may still take the address: the row keeps what the device
+        // reports, and its next report shows the one it holds.
+        const bool held = Vantic::CDeviceWriteGate::LastFate() == Vantic::DeviceWriteFate::Held;
         if (pBusiness != nullptr)
-            pBusiness->ShowEventInformation(tr("Modify network parameter failed!"), this);
+            pBusiness->ShowEventInformation(
+                held ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                     : tr("Modify network parameter failed!"),
+                this);
         return;
     }
     {
@@ -547,6 +555,9 @@ void QtDscv::OnDefaultPassword()
         return;
     if (restored)
         pBusiness->ShowInformation(tr("Restore default password succeed."), this);
+    else if (Vantic::CDeviceWriteGate::LastFate() == Vantic::DeviceWriteFate::Held)
+        pBusiness->ShowEventInformation(CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut),
+                                        this);
     else
         pBusiness->ShowEventInformation(tr("Restore default password failed!"), this);
 }

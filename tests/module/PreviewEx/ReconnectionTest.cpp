@@ -95,16 +95,29 @@ TEST(ProcessHeapTest, FrameSizedBuffersGoBackToTheSystemOnceFreed)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
 #endif
-    ConfigureProcessHeap();
-    const size_t before = mallinfo2().hblkhd;
-    // 1080p and 704x576 pictures of 4:2:0 video, and a buffer just past the bound.
-    for (const size_t bytes : {size_t(1920 * 1080 * 3 / 2), size_t(704 * 576 * 3 / 2),
-                               kHeapMappedBlockBytes + 1}) {
-        SCOPED_TRACE(bytes);
-        void* pBuffer = std::malloc(bytes);
-        ASSERT_NE(pBuffer, nullptr);
-        EXPECT_GE(mallinfo2().hblkhd, before + bytes);
-        std::free(pBuffer);
-        EXPECT_EQ(mallinfo2().hblkhd, before);
-    }
+    // The heap as the client's start finds it: in a process started anew for the check (the
+    // heap of this one holds what earlier tests left, whose free room serves a buffer first).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ConfigureProcessHeap();
+            const size_t before = mallinfo2().hblkhd;
+            int failures = 0;
+            // 1080p and 704x576 pictures of 4:2:0 video, and a buffer just past the bound.
+            for (const size_t bytes : {size_t(1920 * 1080 * 3 / 2), size_t(704 * 576 * 3 / 2),
+                                       kHeapMappedBlockBytes + 1}) {
+                void* pBuffer = std::malloc(bytes);
+                if (pBuffer == nullptr || mallinfo2().hblkhd < before + bytes) {
+                    std::fprintf(stderr, "%zu bytes not mapped on their own\n", bytes);
+                    ++failures;
+                }
+                std::free(pBuffer);
+                if (mallinfo2().hblkhd != before) {
+                    std::fprintf(stderr, "%zu bytes kept after the free\n", bytes);
+                    ++failures;
+                }
+            }
+            std::_Exit(failures == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

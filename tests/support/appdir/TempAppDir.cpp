@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/Public/Utilities/AppFolder.h"
 #include "module/Security/PasswordHasher.h"
 #include "module/Security/SecretKeyStore.h"
 
@@ -27,6 +28,8 @@ CTempAppDir::CTempAppDir(enumContent content)
     Vantic::CloseDataBases();
     Vantic::SetDataBaseDir(QFile::encodeName(Path()).toStdString());
     qputenv("VANTIC_APP_DIR", QFile::encodeName(m_dir.path()));
+    // The client of this test runs in this folder, whatever an earlier test's ran in.
+    Vantic::LookUpApplicationFolderAgain();
     Vantic::CSecretKeyStore::Configure(FilePath(QStringLiteral("secret.key")),
                                        Vantic::CSecretKeyStore::NeverUseKeyring);
     Vantic::CPasswordHasher::SetCost(Vantic::CPasswordHasher::CostMinimum);

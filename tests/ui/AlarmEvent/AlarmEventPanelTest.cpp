@@ -199,6 +199,8 @@ TEST_F(AlarmEventPanelTest, TheStripShowsOnlyTheLatestOutcome)
 TEST_F(AlarmEventPanelTest, AnAnswerHoldsTheStripAndUnaskedTextsFollowIt)
 {
     CAlarmEvent panel(Ui());
+    qint64 nowMs = 1000;
+    panel.GetStatusStrip()->SetClock([&nowMs] { return nowMs; });
     CBusinessInterfaceMgr* pBusiness = Ui().Business();
     ASSERT_NE(pBusiness, nullptr);
     QAbstractItemModel* pEvents = panel.GetEventProxy();
@@ -224,8 +226,12 @@ TEST_F(AlarmEventPanelTest, AnAnswerHoldsTheStripAndUnaskedTextsFollowIt)
     EXPECT_EQ(strip().toStdString(), saveFailed.toStdString());
     const QString alarm = panel.GetAlarmModel()->item(0, ALARM_COL_CONTENT)->text();
 
-    // The answer's time is up: the latest unasked text shows.
-    panel.GetStatusStrip()->EndHold();
+    // The answer holds the strip for five seconds; then the latest unasked text shows.
+    nowMs += 4999;
+    panel.GetStatusStrip()->CheckHold();
+    EXPECT_EQ(strip().toStdString(), saveFailed.toStdString());
+    nowMs += 1;
+    panel.GetStatusStrip()->CheckHold();
     EXPECT_EQ(strip(), alarm);
 
     // The next answer replaces the last one at once, and a withdrawn answer gives way.

@@ -22,6 +22,7 @@ protected:
     {
         if (m_loginId >= 0)
             DLK_Logout_V30(m_loginId);
+        DLK_SetRecvTimeOut(0);
         Site().Simulator().ClearFaults("NVR-1");
         VanticTest::CAlarmEventTest::TearDown();
     }
@@ -141,8 +142,10 @@ TEST_F(AlarmOutTest, FailedSwitchRevertsTheCheckBoxAndSaysSo)
 }
 
 // A device that stops answering holds neither the list nor a switch: the window paints
-// on, and the switch that times out is taken back with its message.
-TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsTheSwitch)
+// on. A switch the device holds past the library's reply time-out is no failure: the row
+// keeps what the operator gave it, the words say it may still take effect, and the device
+// then carries it out.
+TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndAnUnansweredSwitchKeepsItsRow)
 {
     Login("NVR-1");
     CAlarmOut dialog;
@@ -161,7 +164,9 @@ TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsThe
     QString warmUp;
     CloseNextMessage(warmUp);
     ShowMessageBox("Information", "warm-up", &dialog);
-    ASSERT_TRUE(Site().Simulator().SetStalled("NVR-1", true));
+    // The library gives up on the switch sooner than its default ten seconds.
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("NVR-1", "alarmout:set", true));
     QString shown;
     ASSERT_TRUE(probe.Run(
         [&] {
@@ -169,8 +174,18 @@ TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsThe
             dialog.Model()->item(0)->setCheckState(Qt::Checked);
         },
         [&] { return !shown.isEmpty(); }, 30000));
-    Site().Simulator().SetStalled("NVR-1", false);
+    DLK_SetRecvTimeOut(0);
     EXPECT_LOOP_KEPT_TURNING(probe);
-    EXPECT_EQ(dialog.Model()->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(shown.contains("Opening Analog Alarm Output 1 failed")) << shown.toStdString();
+    EXPECT_EQ(dialog.Model()->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(shown.contains("The device did not answer. The change may still take effect."))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("failed")) << shown.toStdString();
+    EXPECT_EQ(States()[0], 0) << "the device holds the switch";
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("NVR-1", "alarmout:set", false));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return States()[0] == 1; }, 20000));
+    // The client's next login to the device works as before.
+    DLK_Logout_V30(m_loginId);
+    m_loginId = -1;
+    Login("NVR-1");
+    EXPECT_EQ(States()[0], 1);
 }

@@ -6,17 +6,24 @@
 #include "ui/BusinessRelated/Starters.h"
 
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "support/SmallDisk.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -146,6 +153,48 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
     EXPECT_NE(snapshot.LSH, -1);
     EXPECT_EQ(row.StreamLSH, m_hStream->GetStreamInfo().LSH);
     EXPECT_EQ(row.GroupLSH, m_hStream->GetStreamInfo().GroupLSH);
+}
+
+// The disk fills between the press and the picture: no picture is left, and the operator
+// reads that the disk is full, in the words of the live snapshot, not a file error's number.
+TEST_F(PlaybackStartersTest, ASnapshotThatFindsTheDiskFullSaysSo)
+{
+    VanticTest::CSmallDisk disk(128);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    ASSERT_TRUE(Search());
+    std::optional<bool> started;
+    ASSERT_TRUE(g_StartRemotePlayback(Ui(), &m_control, &m_remote, m_window.winId(),
+                                      Yesterday(10, 5), nullptr, [&](bool ok) { started = ok; }));
+    ASSERT_TRUE(Answer(started));
+    ASSERT_TRUE(*started);
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&] { return m_remote.GetPlayingTime() >= Yesterday(10, 5); }, 15000));
+    {
+        QFile filler(disk.FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    // The player control is busy while the press finds room and the disk then fills.
+    std::atomic<bool> release{false};
+    m_control.Run([&release] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    bool heard = false;
+    ASSERT_TRUE(CapturePlaybackSnapshot(Ui(), &m_control, &m_remote, nullptr,
+                                        [&](const QString&) { heard = true; }));
+    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    ASSERT_TRUE(pParam->SetCaptureFile(disk.FilePath("capture").toStdString()));
+    release = true;
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_control.Pending() == 0; }, 30000));
+    EXPECT_EQ(EventTexts(1).join(" | ").toStdString(),
+              (m_name + " Snapshot failed. The space of hard drive is not enough.").toStdString());
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
 }
 
 // A stalled device holds the start on the player control, never the GUI thread; the

@@ -149,8 +149,9 @@ TEST_F(StreamDisplayTest, CopiesKeepTheirNamesAndARefusedOneIsNamed)
     EXPECT_EQ(copied.name, second.name);
     EXPECT_EQ(copied.osdFields[OSD_ATTRIBUTE], 4);
     EXPECT_NE(DeviceOSD(3).osdFields[OSD_ATTRIBUTE], 4);
-    // What reached the camera is no longer an edit.
+    // What reached the camera is no longer an edit, and the refused copy leaves the list.
     EXPECT_FALSE(page.Logic().IsTabModified(TAB_DISPLAY));
+    EXPECT_TRUE(page.Logic().CopyTargets(TAB_DISPLAY).empty());
 }
 
 TEST_F(StreamDisplayTest, LeavingEditedDisplayAsksAndCancelShowsTheDevicesValues)

@@ -19,11 +19,24 @@
 #include <QStringList>
 #include <QTest>
 
+#include <devlink/Devlink.h>
+
 #include <memory>
 
 namespace VanticTest {
 
 using namespace Vantic;
+
+// The device library gives up waiting for a reply sooner than its 10 s (well before the
+// page's 30 s), while the test lives.
+class CShortDeviceReplies
+{
+public:
+    CShortDeviceReplies() { DLK_SetRecvTimeOut(3000); }
+    ~CShortDeviceReplies() { DLK_SetRecvTimeOut(0); }
+    CShortDeviceReplies(const CShortDeviceReplies&) = delete;
+    CShortDeviceReplies& operator=(const CShortDeviceReplies&) = delete;
+};
 
 // DVR-1 reports another type code (and, when given, basic capability) until it goes.
 class CDeviceTypeOverride

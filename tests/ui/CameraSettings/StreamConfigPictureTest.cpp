@@ -15,6 +15,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -323,6 +324,32 @@ TEST_F(StreamConfigPictureTest, AHeldModeChangeEndsAtTheTimeOutAndMayStillTakeEf
     EXPECT_EQ(Writes("DVR-1"), writes + 1);
     EXPECT_EQ(pCombo->currentData().toInt(), 3);
     EXPECT_EQ(CStreamPictureRules::Mode(DeviceModeBlock(1)), 3);
+}
+
+// A mode change the camera holds past the page's time-out (made short here), a picture level
+// sent after it that waits for it on the camera's lane, and the page goes: the level never
+// reaches the camera.
+TEST_F(StreamConfigPictureTest, ALevelWaitingBehindAHeldModeChangeNeverLeavesOnceThePageWent)
+{
+    const CLongDeviceReplies replies;
+    auto pPage = OpenPage();
+    const int writes = Writes("DVR-1");
+    pPage->Logic().Calls().SetTimeoutMs(1000);
+    const auto notices = CollectNotices();
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DVR-1", "set:1287", false); });
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", true));
+    QComboBox* pCombo = pPage->Form().m_pVideoEffectModeCmb;
+    pCombo->setCurrentIndex(pCombo->findData(3));
+    ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 20000));
+    const int started = pPage->Logic().Calls().Started();
+    pPage->Logic().SetEffectLevel(EFFECT_BRIGHTNESS,
+                                  pPage->Form().m_pSlider_Brightness->value() == 9 ? 8 : 9);
+    ASSERT_TRUE(WaitUntil([&] { return pPage->Logic().Calls().Started() > started; }, 5000));
+    pPage.reset();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", false));
+    ASSERT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(Writes("DVR-1"), writes + 1) << "more than the held mode reached the camera";
 }
 
 TEST_F(StreamConfigPictureTest, AModeChangeToAStalledCameraNeverFreezesThePage)

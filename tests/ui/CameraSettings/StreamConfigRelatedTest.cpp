@@ -74,6 +74,7 @@ TEST_F(StreamRelatedTest, ARebootTheDeviceHoldsShowsItsBusyViewAndSaysItMayStill
     // Held, then refused, so the simulated device stays up for the tests after this one.
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "reboot", 23, 1));
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", true));
+    const int answered = Site().Simulator().Calls("DVR-1", "reboot");
     QStringList questions;
     {
         CModalDriver driver(Answer(true, &questions));
@@ -85,6 +86,9 @@ TEST_F(StreamRelatedTest, ARebootTheDeviceHoldsShowsItsBusyViewAndSaysItMayStill
     EXPECT_EQ(NoticeText(),
               "Cancelled before the device answered. The change may still take effect.");
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", false));
+    EXPECT_TRUE(WaitUntil([&] { return Site().Simulator().Calls("DVR-1", "reboot") > answered; },
+                          20000))
+        << "the device answers the held reboot";
     Settle(&page);
 }
 
@@ -121,6 +125,35 @@ TEST_F(StreamRelatedTest, StalledTabReadsKeepThePagePainting)
         Settle(&page);
     }
     EXPECT_EQ(ui.m_pcomboBox_PTZ_Protocol->count(), 4);
+}
+
+// The library gives up on a reboot the device holds: the device may still reboot, which is no
+// failure.
+TEST_F(StreamRelatedTest, ARebootHeldPastTheLibrarysWaitIsNoFailure)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.OnRefreshStreamConfig();
+    Settle(&page);
+    const CShortDeviceReplies replies;
+    // Held, then refused, so the simulated device stays up for the tests after this one.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "reboot", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", true));
+    const int answered = Site().Simulator().Calls("DVR-1", "reboot");
+    const auto notices = CollectNotices();
+    QStringList questions;
+    {
+        CModalDriver driver(Answer(true, &questions));
+        page.RebootDevice();
+        ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 40000));
+    }
+    EXPECT_EQ(notices->join('|').toStdString(),
+              std::string("The device did not answer. The change may still take effect."));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", false));
+    EXPECT_TRUE(WaitUntil([&] { return Site().Simulator().Calls("DVR-1", "reboot") > answered; },
+                          20000))
+        << "the device answers the held reboot";
+    Settle(&page);
 }
 
 } // namespace

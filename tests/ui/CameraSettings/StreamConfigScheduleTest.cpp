@@ -4,8 +4,11 @@
 
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
+#include "support/LongTemplate.h"
 
 namespace {
 
@@ -173,6 +176,58 @@ TEST_F(StreamScheduleTest, EditedScheduleIsSavedByteExactAndReadBack)
     EXPECT_EQ(shown.at(2)[0].GetStartTime(), QTime(9, 0));
     EXPECT_EQ(shown.at(2)[0].GetEndTime(), QTime(17, 30));
     EXPECT_EQ(shown.at(2)[0].GetType(), 2);
+}
+
+// An IP camera's day holds four segments: a record or motion schedule that is a longer
+// template's first four is shown under that template's name.
+TEST_F(StreamScheduleTest, AnIpCamerasSchedulesNameTheTemplatesTheirFourSegmentsBegin)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    // The fourth template of the record block (from 0) and of the motion block (from 11).
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 0 + 3, 1));
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 11 + 3, 4));
+    const int userID = m_hDvr->GetUserID();
+    // The simulator outlives the test: the camera's schedules are put back after it.
+    struct Restore
+    {
+        int userID;
+        ConfigBlock<508> record{};
+        std::unique_ptr<ConfigBlock<6536>> pMotion = std::make_unique<ConfigBlock<6536>>();
+        ~Restore()
+        {
+            CRemoteCfgApi::SetRecordConfig(userID, 1, record);
+            CRemoteCfgApi::SetMotionConfig(userID, 1, *pMotion);
+        }
+    } restore{userID};
+    restore.record = DeviceRecord();
+    ASSERT_EQ(CRemoteCfgApi::GetMotionConfig(userID, 1, *restore.pMotion), 0);
+
+    ConfigBlock<508> record = restore.record;
+    for (std::size_t day = 0; day < 7; ++day)
+        ConfigRecord::SetU16(record.data(), R::kAllDay + 4 * day, 0);
+    // Device code 0: the editor's continuous recording.
+    WriteFourOfTheLongMonday(record.data() + R::kSegments, R::kDayBytes, R::kSegmentBytes,
+                             [](std::uint8_t* at) { at[4] = 0; });
+    ASSERT_EQ(CRemoteCfgApi::SetRecordConfig(userID, 1, record), 0);
+    auto pMotion = std::make_unique<ConfigBlock<6536>>(*restore.pMotion);
+    WriteFourOfTheLongMonday(pMotion->data() + DetectionRecord::kMotionSchedule,
+                             Schedule::kDayBytes, Schedule::kSegmentBytes);
+    ASSERT_EQ(CRemoteCfgApi::SetMotionConfig(userID, 1, *pMotion), 0);
+
+    const CDeviceTypeOverride camera(Site(), userID, 31);
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    CStreamConfigForm& ui = page.Form();
+    ShowTab(page, ui.btnShedule);
+    EXPECT_EQ(ui.m_pcomboBox_RecordSchedule->currentText().toStdString(), "Template 4");
+    ShowTab(page, ui.btnMotion);
+    EXPECT_EQ(ui.m_pcomboBox_MotionSchedule->currentText().toStdString(), "Template 4");
 }
 
 TEST_F(StreamScheduleTest, AnEditorWithoutTheHolidayRowLeavesTheHolidayScheduleAlone)

@@ -339,7 +339,10 @@ TEST_F(StreamConfigTest, TheRemoteSettingIsLoggedForTheDeviceOfTheClickAfterANew
     CModalDriver notices;
     pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(DEVICE_PAGE_GENERAL);
     ASSERT_TRUE(WaitUntil(ready, 30000));
-    pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName")->setText("Lobby recorder");
+    // A name the device does not hold yet (an earlier test of the site may have set one).
+    auto* pName = pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName");
+    ASSERT_NE(pName->text(), "Recorder after login");
+    pName->setText("Recorder after login");
     pDialog->ClickSaveBtn();
     ASSERT_TRUE(WaitUntil(ready, 30000));
     pDialog->OnClose();

@@ -14,9 +14,12 @@
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceParamsRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
 
 #include "support/UiProbes.h"
+
+#include <devlink/Devlink.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -262,6 +265,32 @@ TEST_F(DecoderConfigSaveTest, AListWithNoChoiceKeepsTheStoredCode)
     CModalDriver driver(Answer(false));
     ASSERT_TRUE(Save());
     ExpectChangedWithin(rs232, Stored<492>(DeviceRecord::RS232), {10});
+}
+
+// A record the decoder holds past the library's reply time-out is named as one that may
+// still take effect, under no failure words; the decoder then takes it.
+TEST_F(DecoderConfigSaveTest, ARecordTheDecoderDidNotAnswerMayStillTakeEffect)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Visit(Logic::DECODER_PAGE_GENERAL));
+    Form().m_plineEdit_DeviceName->setText("Wall Held");
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", true));
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    DLK_SetRecvTimeOut(0);
+    EXPECT_EQ(NoticeText(), "Wall General: The device did not answer. The change may still take "
+                            "effect.");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", false));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Vantic::ConfigRecord::Text(Stored<180>(DeviceRecord::DeviceParameters).data(),
+                                              Vantic::DeviceParams::kName, 32)
+                   == "Wall Held";
+        },
+        20000));
 }
 
 // Refused records are named in summary order and logged for none; the next save sends

@@ -15,6 +15,11 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RecordFields.h"
 #include "ui/Public/WarningDlg.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include "support/LongTemplate.h"
 
 #include <devlink/Devlink.h>
 
@@ -228,6 +233,53 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
     EXPECT_FALSE(cameras.contains("IP Camera 02"));
 }
 
+// An IP camera's day holds four segments: an alarm input whose schedule is a longer
+// template's first four is shown under that template's name.
+TEST_F(DecoderConfigTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    // The alarm templates start at 44: the fourth is the one edited.
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 44 + 3, 7));
+    const CHandle<CDecoder> hDecoder = ListDecoder("Wall");
+    ASSERT_TRUE(hDecoder->Login());
+    const int userID = hDecoder->GetUserID();
+    // The next test finds the decoder's records as the site starts them.
+    struct Restore
+    {
+        int userID;
+        ~Restore() { Vantic::CDeviceConfigAccess::RestoreFactorySettings(userID); }
+    } restore{userID};
+    Vantic::AlarmPortBlocks inputs;
+    ASSERT_EQ(Vantic::CDeviceConfigAccess::ReadAlarmInputs(userID, inputs), 0);
+    ASSERT_FALSE(inputs.ports.empty());
+    std::vector<std::uint8_t>& input = inputs.ports[0];
+    ASSERT_EQ(input.size(), Vantic::AlarmInBlock::kBytes);
+    WriteFourOfTheLongMonday(input.data() + Vantic::AlarmInBlock::kSchedule,
+                             Vantic::Schedule::kDayBytes, Vantic::Schedule::kSegmentBytes);
+    ASSERT_EQ(Vantic::CDeviceConfigAccess::Write(userID, Vantic::DeviceRecord::AlarmInput, 0,
+                                                 input.data(), input.size()),
+              0);
+    Vantic::ConfigBlock<180> device{};
+    ASSERT_EQ(Vantic::CRemoteCfgApi::GetDeviceV40Parameters(userID, device), 0);
+    Vantic::ConfigRecord::SetU16(device.data(), Vantic::DeviceParams::kTypeCode, 31);
+    ASSERT_EQ(Vantic::CRemoteCfgApi::SetDeviceV40Parameters(userID, device), 0);
+
+    CDecodeDevManage page(m_ui);
+    QString shown;
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        dialog.Form().m_pListWidget->setCurrentRow(CDecoderConfigLogic::DECODER_PAGE_ALARM);
+        ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+        shown = dialog.Form().m_pComboboxAlarmInSchedule->currentText();
+    }));
+    EXPECT_EQ(shown.toStdString(), "Template 4");
+}
+
 // A rename held by the decoder and cancelled on the busy view of the close's save: the dialog
 // closes (as after any close-save), and the one the list opens again waits for the held
 // write, shows the name the decoder took, and a later save of another field keeps it.
@@ -295,6 +347,47 @@ TEST_F(DecoderConfigTest, ADialogOpenedAgainReadsWhatTheHeldRenameLeft)
               "Wall Left");
     // The next test finds the decoder's records as the site starts them.
     Vantic::CDeviceConfigAccess::RestoreFactorySettings(hDecoder->GetUserID());
+}
+
+// The keys in the page list, with a modifier or without, walk the pages the decoder offers
+// only: its last page is hidden, and one in the middle.
+TEST_F(DecoderConfigTest, TheListsKeysWalkOnlyThePagesOffered)
+{
+    using Logic = CDecoderConfigLogic;
+    ListDecoder("Wall", "127.0.0.1", Port("DEC-201"));
+    CDecodeDevManage page(m_ui);
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        QListWidget* pList = dialog.Form().m_pListWidget;
+        ASSERT_TRUE(Hidden(dialog, Logic::DECODER_PAGE_ALARM));
+        ASSERT_TRUE(Hidden(dialog, Logic::DECODER_PAGE_OTHER));
+        ASSERT_FALSE(Hidden(dialog, Logic::DECODER_PAGE_LOG));
+        pList->setFocus();
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            Logic::Page expected;
+        };
+        const Step walk[] = {
+            {Qt::Key_End, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Home, Qt::ControlModifier, Logic::DECODER_PAGE_STATUS},
+            {Qt::Key_End, Qt::AltModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Down, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+            {Qt::Key_Up, Qt::AltModifier, Logic::DECODER_PAGE_EXCEPTION},
+            {Qt::Key_Up, Qt::ControlModifier, Logic::DECODER_PAGE_USER},
+            {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, Logic::DECODER_PAGE_NETWORK},
+            {Qt::Key_Down, Qt::AltModifier, Logic::DECODER_PAGE_USER},
+            {Qt::Key_PageDown, Qt::ControlModifier, Logic::DECODER_PAGE_LOG},
+        };
+        for (const Step& step : walk) {
+            QTest::keyClick(pList, step.key, step.modifiers);
+            ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+            EXPECT_EQ(pList->currentRow(), int(step.expected))
+                << step.key << " with " << int(step.modifiers);
+            EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(), int(step.expected));
+        }
+        EXPECT_FALSE(dialog.Logic().IsPageRead(Logic::DECODER_PAGE_ALARM));
+        EXPECT_FALSE(dialog.Logic().IsPageRead(Logic::DECODER_PAGE_OTHER));
+    }));
 }
 
 } // namespace

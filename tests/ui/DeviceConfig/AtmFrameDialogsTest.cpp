@@ -15,6 +15,8 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
+#include "support/CallsSettled.h"
+
 #include <set>
 
 using namespace VanticTest;
@@ -608,6 +610,33 @@ TEST_F(AtmFrameDialogsTest, AStalledDeviceKeepsTheWindowPaintingWhileThePageRead
     ASSERT_TRUE(WaitIdle());
     Site().Simulator().SetCommandStalled("DVR-A", "set:65540", false);
     // Not taken as written: the next save sends it.
+    ASSERT_TRUE(SaveWithoutReboot());
+    EXPECT_EQ(Text(StoredAtm().data(), 208, 12), "0d0a");
+}
+
+// A save held at the General page and cancelled: the ATM page's frame format edited after it
+// never reaches the device, and the next save sends it.
+TEST_F(AtmFrameDialogsTest, ACancelledSaveSendsNoFrameFormatAndTheNextSaveSendsIt)
+{
+    CDeviceConfigForm* pPage = AtmPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(RunDialog<CPacketSet>(pPage->m_pButton_Packet_Set, [](CPacketSet& dialog) {
+        dialog.Form().m_plineEdit_Stop_ID->setText("0d0a");
+        dialog.ConfirmButton()->click();
+    }));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    pPage->m_plineEdit_DeviceName->setText("Teller");
+    const auto before = StoredAtm();
+    const int held = Calls("DVR-A", "held:set:1101");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-A", "set:1101", true));
+    m_pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("DVR-A", "held:set:1101") > held; }, 20000));
+    ASSERT_NE(m_pDialog->Calls().Running(), nullptr);
+    m_pDialog->Calls().Running()->Cancel();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-A", "set:1101", false));
+    ASSERT_TRUE(CallsSettled(m_pDialog->Calls(), 20000));
+    EXPECT_EQ(StoredAtm(), before) << "the frame format was sent after the cancel";
+
     ASSERT_TRUE(SaveWithoutReboot());
     EXPECT_EQ(Text(StoredAtm().data(), 208, 12), "0d0a");
 }

@@ -15,7 +15,10 @@
 #include "support/EventLoopGapProbe.h"
 #include "support/FileDialogDriver.h"
 
+#include "module/Log/Log.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -82,6 +85,19 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     CDeviceConfigForm& f = pDialog->Form();
     f.m_plineEdit_DeviceName->setText("Lobby");
     f.m_plineEdit_HttpPort->setText("8080");
+    // Records with writes of their own: the General page's scale after the held one, and
+    // the Network page's RTSP port.
+    const auto mainScale = [&] {
+        return U32(Stored<20>(DeviceRecord::Scale).data(), ScaleRecord::kMain);
+    };
+    const auto rtspPort = [&] {
+        return U16(Stored<sizeof(DLK_RTSPCFG)>(DeviceRecord::Rtsp).data(), RtspRecord::kPort);
+    };
+    const std::uint32_t scaleBefore = mainScale();
+    const std::uint16_t rtspBefore = rtspPort();
+    ASSERT_GT(f.m_pcomboBox_MainScale->count(), 1);
+    f.m_pcomboBox_MainScale->setCurrentIndex(f.m_pcomboBox_MainScale->currentIndex() == 0 ? 1 : 0);
+    f.m_plineEdit_RtspPort->setText("1554");
     const auto notices = CollectNotices();
     const int heldBefore = Calls("IPC-E", "held:set:1101");
     const int writesBefore = Writes("IPC-E");
@@ -95,6 +111,7 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
               ("IPC-E " + PageName(*pDialog, DEVICE_PAGE_GENERAL)
                + ": Cancelled before the device answered. The change may still take effect. "
                  "Not sent: "
+               + PageName(*pDialog, DEVICE_PAGE_GENERAL) + ", "
                + PageName(*pDialog, DEVICE_PAGE_NETWORK) + ".")
                   .toStdString());
 
@@ -102,6 +119,8 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(Writes("IPC-E"), writesBefore + 1) << "only the held record reached the device";
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort), 80);
+    EXPECT_EQ(mainScale(), scaleBefore);
+    EXPECT_EQ(rtspPort(), rtspBefore);
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby");
@@ -114,7 +133,55 @@ TEST_F(DeviceConfigCancelTest, ASaveCancelledAtItsFirstRecordSendsNothingMoreAnd
     ASSERT_TRUE(Settled(*pDialog));
     EXPECT_EQ(U16(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kHttpPort),
               8080);
+    EXPECT_EQ(rtspPort(), 1554);
+    EXPECT_NE(mainScale(), scaleBefore);
     EXPECT_EQ(Calls("IPC-E", "set:1101"), generalWrites) << "the General page was written already";
+}
+
+// A field report "I cancelled and it still changed" reads from the client log: the save's
+// end names the device and the record it held, the device's late answer follows, and when
+// the work returned, what was held and what was never sent.
+TEST_F(DeviceConfigCancelTest, TheLogSaysWhatACancelledSaveHeldAndNeverSentAndTheLateAnswer)
+{
+    QTemporaryDir logDir;
+    ASSERT_TRUE(logDir.isValid());
+    LogInit();
+    ASSERT_EQ(LogOpenTarget(LOG_TARGET_FILE, (logDir.path() + "/").toLocal8Bit().constData(), 0,
+                            0),
+              LOG_OK);
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    ASSERT_TRUE(Visit(DEVICE_PAGE_NETWORK));
+    pDialog->Form().m_plineEdit_DeviceName->setText("Lobby");
+    pDialog->Form().m_plineEdit_HttpPort->setText("8080");
+    CancelHeld("IPC-E", "set:1101", [&] { pDialog->ClickSaveBtn(); });
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false));
+    ASSERT_TRUE(Settled(*pDialog));
+    LogFini(false);
+
+    QStringList gate;
+    for (const QString& name : QDir(logDir.path()).entryList(QDir::Files, QDir::Name)) {
+        QFile file(logDir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split("\r\n")) {
+            if (line.contains("CDeviceWriteGate"))
+                gate << line.mid(line.indexOf("[kd]"));
+        }
+    }
+    const QString device = QStringLiteral("IPC-E (login %1)").arg(m_hDevice->GetUserID());
+    // The records by command (General's, Network's), of the whole device (channel -1).
+    const QString held = "set:1101:-1";
+    ASSERT_EQ(gate.size(), 3) << gate.join('\n').toStdString();
+    EXPECT_EQ(gate[0].toStdString(),
+              ("[kd][CDeviceWriteGate::Close]" + device + ": the call ended before the device "
+               "answered " + held + ": it may still take effect").toStdString());
+    EXPECT_EQ(gate[1].toStdString(),
+              ("[kd][CDeviceWriteGate::Answer]" + device + ": " + held
+               + ", held at its call's end, was answered later: taken").toStdString());
+    EXPECT_EQ(gate[2].toStdString(),
+              ("[kd][CDeviceWriteGate::WorkDone]" + device + ": held, may still take effect: "
+               + held + " (answered later: taken); not sent: set:1001:-1").toStdString());
 }
 
 // A save held by the device is cancelled; a second save or a reboot asked for meanwhile waits

@@ -12,6 +12,8 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
+#include "support/LongTemplate.h"
+
 #include <devlink/Devlink.h>
 
 using namespace VanticTest;
@@ -208,6 +210,39 @@ TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARe
     EXPECT_EQ(pDialog->Form().m_pComboboxAlarmOutSchedule->currentText().toStdString(),
               outputShown.toStdString());
     EXPECT_NE(outputShown.toStdString(), "Custom");
+}
+
+// An IP camera's day holds four segments: an input whose schedule is a longer template's
+// first four is shown under that template's name.
+TEST_F(DeviceConfigPagesTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    // The alarm templates start at 44: the fourth is the one edited.
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 44 + 3, 7));
+    const int userID = LoginSite("IPC-E");
+    ASSERT_GE(userID, 0);
+    AlarmPortBlocks inputs;
+    ASSERT_EQ(CDeviceConfigAccess::ReadAlarmInputs(userID, inputs), 0);
+    ASSERT_FALSE(inputs.ports.empty());
+    std::vector<std::uint8_t>& input = inputs.ports[0];
+    ASSERT_EQ(input.size(), AlarmInBlock::kBytes);
+    WriteFourOfTheLongMonday(input.data() + AlarmInBlock::kSchedule, Schedule::kDayBytes,
+                             Schedule::kSegmentBytes);
+    ASSERT_EQ(CDeviceConfigAccess::Write(userID, DeviceRecord::AlarmInput, 0, input.data(),
+                                         input.size()),
+              0);
+
+    CDeviceConfig* pDialog = OpenFor(userID);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
+    EXPECT_EQ(pDialog->Form().m_pComboboxAlarmInSchedule->currentText().toStdString(),
+              "Template 4");
 }
 
 TEST_F(DeviceConfigPagesTest, AuxiliaryAlarmsShowAndStoreTheFirstEntryOfTheirKind)

@@ -7,6 +7,15 @@
 #include "support/CallsSettled.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DiskRecords.h"
+
+#include <devlink/Devlink.h>
+
+#include <QCheckBox>
+#include <QPointer>
+
+#include <chrono>
+#include <thread>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -50,24 +59,31 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     EXPECT_TRUE(questions.m_texts.isEmpty()) << questions.m_texts.join("|").toStdString();
 }
 
-// A device that stalls as a whole: the device library gives up on the save itself, and the
-// summary says the device did not answer, not the library's number of the broken link.
-TEST_F(DeviceConfigUnansweredTest, ASaveTheLibraryGivesUpOnSaysTheDeviceDidNotAnswer)
+// A device that stalls as a whole: the device library gives up on the save itself. That is
+// no refusal: the summary names the page as one that may still take effect, under no failure
+// words; the device then carries the write out and the page reads it back.
+TEST_F(DeviceConfigUnansweredTest, ASaveTheLibraryGivesUpOnMayStillTakeEffect)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     pDialog->Form().m_plineEdit_DeviceName->setText("Lobby");
     const auto notices = CollectNotices();
+    DLK_SetRecvTimeOut(1000);
     Site().Simulator().SetStalled("DVR-H", true);
     pDialog->ClickSaveBtn();
     ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 60000));
+    DLK_SetRecvTimeOut(0);
     Site().Simulator().SetStalled("DVR-H", false);
-    const QString summary = notices->first();
-    EXPECT_TRUE(summary.startsWith("DVR-H Save failed! Error item:General")) << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith("The device did not answer. The change may still take effect."))
-        << summary.toStdString();
-    EXPECT_FALSE(summary.contains("Error code")) << summary.toStdString();
+    const QString summary = notices->join("|");
+    EXPECT_EQ(summary.toStdString(),
+              "DVR-H General: The device did not answer. The change may still take effect.");
+    ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Lobby");
+    EXPECT_EQ(pDialog->Form().m_plineEdit_DeviceName->text(), "Lobby");
 }
 
 // A factory reset or a reboot whose wait ends may still be carried out: no "failed"; after
@@ -180,6 +196,63 @@ TEST_F(DeviceConfigUnansweredTest, TheWifiDialogsReadThatEndsUnansweredSaysWhy)
     EXPECT_EQ(notices->last().toStdString(),
               "The Wi-Fi settings could not be read from the device. The device did not answer.");
     EXPECT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
+}
+
+} // namespace
+
+namespace {
+
+// An end (here a Cancel) that comes after the device answered, before its answer reached the
+// dialog: the answer is the answer. The RAID switch the device took closes the window, as
+// its success does, and no box says anything of a wait; refused, the box goes back with the
+// dialog's words.
+TEST_F(DeviceConfigUnansweredTest, AnEndAfterTheDevicesAnswerIsTheAnswer)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(DEVICE_PAGE_HDD));
+    QPointer<CDeviceConfig> open(pDialog);
+    QCheckBox* pBox = pDialog->Form().m_pcheckBoxRaid;
+    const bool before = pBox->isChecked();
+    const auto held = [&] {
+        return U32(Stored<RaidSwitchRecord::kBytes>(DeviceRecord::RaidSwitch).data(),
+                   RaidSwitchRecord::kSwitch)
+               != 0;
+    };
+    const bool heldBefore = held();
+    CModalDriver boxes(Answer(true));
+    // Refused first (the window stays), then taken (it closes).
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        if (refused)
+            ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:6002", DLK_ERR_NOT_SUPPORTED, 1));
+        {
+            const QSignalBlocker block(pBox);
+            pBox->setChecked(!before);
+        }
+        pDialog->OnRaidEnabled();
+        // The device answers while the dialog's thread takes no event: the answer waits to
+        // be delivered when the Cancel comes.
+        ASSERT_NE(pDialog->Calls().Running(), nullptr);
+        const auto answered = [] { return CDeviceCallRunner::Instance().Pending() == 0; };
+        for (int i = 0; i < 2000 && !answered(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(answered());
+        pDialog->Calls().Running()->Cancel();
+        if (refused) {
+            ASSERT_TRUE(WaitUntil([&] { return !boxes.m_texts.isEmpty(); }, 20000));
+            EXPECT_EQ(boxes.m_texts.join("|").toStdString(), "Failed to save RAID information!");
+            EXPECT_EQ(pBox->isChecked(), before);
+            EXPECT_EQ(held(), heldBefore);
+            boxes.m_texts.clear();
+            ASSERT_TRUE(CallsSettled(pDialog->Calls(), 20000));
+            continue;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return open.isNull() || !open->isVisible(); }, 20000))
+            << "the switch the device took closes the window";
+        EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+        EXPECT_EQ(held(), !before);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/RemoteConfigDialogs/HolidayEdit.h"
 #include "ui_HolidayConfig.h"
 
+#include "support/CallsSettled.h"
 #include "support/EventLoopGapProbe.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
@@ -299,6 +300,41 @@ TEST_F(HolidayConfigTest, AnOverlapIsRefusedAndACancelledEditWritesNothing)
     EXPECT_EQ(Calls("DVR-H", "set:1241"), writesBefore + 1);
     ASSERT_TRUE(Save());
     EXPECT_EQ(Calls("DVR-H", "set:1241"), writesBefore + 1) << "an unchanged table is not sent";
+}
+
+// A save held at the General page and cancelled: the holiday table edited after it never
+// reaches the device, the page keeps its edit, and the next save sends it.
+TEST_F(HolidayConfigTest, ACancelledSaveSendsNoTableAndTheNextSaveSendsItsEdit)
+{
+    CTableView* view = HolidayPage();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
+    m_pDialog->Form().m_plineEdit_DeviceName->setText("Hall");
+    CHolidayTempModel* model = m_pDialog->HolidayModel();
+    HolidayEntry entry = model->GetHoliday(4);
+    ASSERT_TRUE(CHolidayEdit::Apply(NamedHoliday("Founders Day"), &entry).Ok());
+    ASSERT_TRUE(model->SetHoliday(4, entry));
+    const auto before = StoredTable();
+    const int tableWrites = Calls("DVR-H", "set:1241");
+    const int held = Calls("DVR-H", "held:set:1101");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1101", true));
+    m_pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("DVR-H", "held:set:1101") > held; }, 20000));
+    ASSERT_NE(m_pDialog->Calls().Running(), nullptr);
+    m_pDialog->Calls().Running()->Cancel();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1101", false));
+    ASSERT_TRUE(CallsSettled(m_pDialog->Calls(), 20000));
+    EXPECT_EQ(Calls("DVR-H", "set:1241"), tableWrites) << "the table was sent after the cancel";
+    EXPECT_EQ(StoredTable(), before);
+    EXPECT_EQ(Cell(view, 4, 1), "Founders Day");
+
+    CModalDriver questions(Answer(false));
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(CallsSettled(m_pDialog->Calls(), 20000));
+    EXPECT_EQ(Calls("DVR-H", "set:1241"), tableWrites + 1);
+    EXPECT_EQ(Text(StoredTable().data(), HolidayTable::Entry(4) + HolidayTable::kName,
+                   HolidayTable::kNameBytes),
+              "Founders Day");
 }
 
 // A weekday the lists do not offer shows no item, and an edit of the name keeps it.

@@ -13,6 +13,8 @@
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/WarningDlg.h"
 
+#include <devlink/Devlink.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -37,12 +39,14 @@ public:
             auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
             if (pBox != nullptr) {
                 m_titles << pBox->GetTitle();
+                m_texts << pBox->GetText();
                 pBox->close();
             }
         });
         m_timer.start(20);
     }
     QStringList m_titles;
+    QStringList m_texts;
 
 private:
     QTimer m_timer;
@@ -204,6 +208,8 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     dialog.OnModifyPassword();
     ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }, 15000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(closer.m_texts, QStringList{"Password changed failed!"});
+    EXPECT_FALSE(hDevice->HasPendingPassword());
     EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "0123456789abcdef");
     ASSERT_TRUE(Site().Simulator().UserPassword("DVR-1", "admin", &password));
     EXPECT_EQ(password, "0123456789abcdef");
@@ -213,39 +219,78 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     while (m_pEvents->rowCount() == eventsBefore && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(m_pEvents->rowCount(), eventsBefore + 1);
+    const QStringList texts = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().startsWith("Password changed failed!")) << texts.front().toStdString();
 }
 
-// A device that stopped answering holds the change on the pool: the dialog keeps painting
-// behind its busy view, and at the library's time-out the failure is told as for a refusal.
-TEST_F(DeviceDialogsTest, PasswordChangeOnAStalledDeviceEndsWithTheFailureAtTheTimeOut)
+// A device that holds the change past the library's time-out: the dialog keeps painting
+// behind its busy view, and the end says the change may still take effect, never "failed".
+// The device then takes the new password, and the client's next login takes it too and
+// stores it; a device that kept the old one is logged in with that.
+TEST_F(DeviceDialogsTest, AnUnansweredPasswordChangeIsNoFailureAndTheNextLoginTakesEitherPassword)
 {
     // The password tests before this one changed DVR-1's password for the suite.
     Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("IPC-1");
-    ASSERT_TRUE(hDevice->Login());
-    CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
-    dialog.show();
-    Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
-    Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");
-    ASSERT_TRUE(Site().Simulator().SetStalled("IPC-1", true));
-    CMessageBoxCloser closer;
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    const int eventsBefore = m_pEvents->rowCount();
-    VanticTest::CEventLoopGapProbe probe;
-    bool busySeen = false;
-    ASSERT_TRUE(probe.Run([&] { dialog.OnModifyPassword(); },
-                          [&] {
-                              busySeen = busySeen || VanticTest::VisibleBusyView() != nullptr;
-                              return finished.count() == 1;
-                          },
-                          30000));
-    Site().Simulator().SetStalled("IPC-1", false);
-    EXPECT_TRUE(busySeen);
-    EXPECT_LOOP_KEPT_TURNING(probe);
-    EXPECT_EQ(closer.m_titles, QStringList{"Information"});
-    const QStringList texts = EventTexts(eventsBefore + 1);
-    ASSERT_EQ(texts.size(), eventsBefore + 1);
-    EXPECT_TRUE(texts.front().startsWith("Password changed failed!")) << texts.front().toStdString();
-    EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "12345");
+    for (const bool deviceTakesIt : {false, true}) {
+        SCOPED_TRACE(deviceTakesIt);
+        ASSERT_TRUE(hDevice->Login());
+        std::string before;
+        ASSERT_TRUE(Site().Simulator().UserPassword("IPC-1", "admin", &before));
+        const std::string wanted = deviceTakesIt ? "other1" : "other2";
+        CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
+        dialog.show();
+        Field(&dialog, "m_pNewPasswordLEdit")->setText(QString::fromStdString(wanted));
+        Field(&dialog, "m_pConfirmPasswordLEdit")->setText(QString::fromStdString(wanted));
+        DLK_SetRecvTimeOut(1000);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", "password", true));
+        if (!deviceTakesIt)
+            ASSERT_TRUE(Site().Simulator().SetFault("IPC-1", "password", DLK_ERR_NO_RIGHT, 1));
+        CMessageBoxCloser closer;
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        const int eventsBefore = m_pEvents->rowCount();
+        VanticTest::CEventLoopGapProbe probe;
+        bool busySeen = false;
+        ASSERT_TRUE(probe.Run([&] { dialog.OnModifyPassword(); },
+                              [&] {
+                                  busySeen = busySeen || VanticTest::VisibleBusyView() != nullptr;
+                                  return finished.count() == 1;
+                              },
+                              30000));
+        DLK_SetRecvTimeOut(0);
+        EXPECT_TRUE(busySeen);
+        EXPECT_LOOP_KEPT_TURNING(probe);
+        const QString words = "The device did not answer. The change may still take effect.";
+        EXPECT_EQ(closer.m_texts, QStringList{words});
+        const QStringList texts = EventTexts(eventsBefore + 1);
+        ASSERT_EQ(texts.size(), eventsBefore + 1);
+        EXPECT_TRUE(texts.front().contains(words)) << texts.front().toStdString();
+        EXPECT_FALSE(texts.front().contains("failed")) << texts.front().toStdString();
+        EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, before.c_str());
+        EXPECT_TRUE(hDevice->HasPendingPassword());
+
+        // The device answers the held change now (or refuses it). Its fault is cleared only
+        // once the held call has met it, or the device would take the change after all.
+        const int answeredBefore = Site().Simulator().Calls("IPC-1", "password");
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-1", "password", false));
+        std::string held;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return Site().Simulator().Calls("IPC-1", "password") > answeredBefore
+                       && Site().Simulator().UserPassword("IPC-1", "admin", &held)
+                       && (held == wanted || !deviceTakesIt);
+            },
+            20000));
+        if (!deviceTakesIt)
+            Site().Simulator().ClearFaults("IPC-1");
+        hDevice->Logout();
+        ASSERT_TRUE(hDevice->Login()) << "the client logs in with the password the device holds";
+        EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd,
+                     deviceTakesIt ? wanted.c_str() : before.c_str());
+        EXPECT_EQ(hDevice->HasPendingPassword(), !deviceTakesIt);
+        hDevice->Logout();
+        Site().Simulator().ClearFaults("IPC-1");
+    }
 }
 
 } // namespace

@@ -173,8 +173,8 @@ TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
 }
 
 // The save waits on the pool; a device that stops answering ends it at the library's
-// time-out with "Save failed.".
-TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing)
+// time-out, which is no refusal: the change may still take effect.
+TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceMayStillTakeEffectAtTheTimeOutWithoutFreezing)
 {
     CSCEServerCfgDlg dialog(m_contexts.Ui());
     Load(dialog);
@@ -194,7 +194,8 @@ TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing
     EXPECT_TRUE(busySeen);
     EXPECT_LOOP_KEPT_TURNING(probe);
     ASSERT_EQ(shown.count(), 1);
-    EXPECT_EQ(shown.at(0).at(0).toString(), "Save failed.");
+    EXPECT_EQ(shown.at(0).at(0).toString(),
+              "The device did not answer. The change may still take effect.");
 }
 
 // A save whose wait the operator ends while the device holds the write is no refusal: the

@@ -11,6 +11,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include "support/EventLoopGapProbe.h"
@@ -296,6 +297,32 @@ TEST_F(MainViewBusinessTest, StalledDeviceHoldsNeitherTimeSyncNorLogin)
     Site().Simulator().SetStalled("DVR-1", false);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return hDevice->IsLogin(); }, 30000));
     QTest::qWait(50);
+    EXPECT_FALSE(heard);
+}
+
+// A clock setting whose receiver goes while the device holds its login: the login ends once
+// the device answers, the clock is never sent.
+TEST_F(MainViewBusinessTest, ATimeSyncWhoseReceiverWentSendsNoClock)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CDevice> hDevice;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hStream.Empty());
+    const auto clocks = [] {
+        return Site().Simulator().Calls(QStringLiteral("DVR-1"), QLatin1String("set:119"));
+    };
+    const int sent = clocks();
+    hDevice->Logout();
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    auto* pReceiver = new QObject;
+    bool heard = false;
+    ASSERT_TRUE(g_SyncDeviceTime(Ui(), pReceiver, hStream, &m_parent, [&](bool) { heard = true; }));
+    delete pReceiver;
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return hDevice->IsLogin(); }, 30000));
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [] { return CDeviceCallRunner::Instance().Pending() == 0; }, 30000));
+    EXPECT_EQ(clocks(), sent) << "the clock reached the device";
     EXPECT_FALSE(heard);
 }
 

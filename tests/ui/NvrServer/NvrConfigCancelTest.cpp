@@ -12,6 +12,7 @@
 #include "ui_DlgNTPSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/Public/DeviceWriteGate.h"
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -96,6 +97,8 @@ TEST_F(CNvrConfigCancelTest, AGeneralWriteGivenUpAfterTheCancelFallsBackToNoOlde
         pDialog->ClickSaveBtn();
         ASSERT_TRUE(WaitUntil([&] { return Calls("held:set:1101") > held; }, 20000));
         ASSERT_NE(pDialog->Calls().Running(), nullptr);
+        const std::shared_ptr<CDeviceWriteGate> gate =
+            pDialog->Calls().Running()->Token()->Gate();
         pDialog->Calls().Running()->Cancel();
 
         if (how == GivenUp::Refused)
@@ -113,6 +116,9 @@ TEST_F(CNvrConfigCancelTest, AGeneralWriteGivenUpAfterTheCancelFallsBackToNoOlde
         ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
         ASSERT_TRUE(given);
         EXPECT_EQ(Calls("set:101"), olderWrites) << "the older record was written after the end";
+        // Not even asked: the gate would refuse it, but the end would count it as not sent.
+        for (const CDeviceWriteGate::tagNote& note : gate->Notes())
+            EXPECT_NE(note.fate, DeviceWriteFate::NotSent) << note.what;
         m_pDialog.reset();
         Site().Simulator().ClearFaults(QString::fromLatin1(kNvr));
     }

@@ -10,6 +10,8 @@
 #include "ui/Public/ChaseDialog.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
+#include <devlink/Devlink.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -88,6 +90,34 @@ TEST_F(CNvrConfigDialogTest, SaveWritesOnlyWhatChangedAndReports)
     ASSERT_TRUE(Save());
     EXPECT_EQ(Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName, 32),
               "Archive East");
+}
+
+// A record the NVR holds past the library's reply time-out is named as one that may still
+// take effect, under no failure words; the NVR then takes it.
+TEST_F(CNvrConfigDialogTest, ARecordTheNvrDidNotAnswerMayStillTakeEffect)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    CModalDriver driver(Answer(false));
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+    pDialog->Form().m_plineEdit_DeviceName->setText("Archive Held");
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", true));
+    ASSERT_TRUE(Save());
+    DLK_SetRecvTimeOut(0);
+    const QString said = EventTexts(1).join("\n");
+    EXPECT_TRUE(said.contains("NVRS-1 General: The device did not answer. The change may still "
+                              "take effect."))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("failed")) << said.toStdString();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "set:1101", false));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName,
+                        32)
+                   == "Archive Held";
+        },
+        20000));
 }
 
 TEST_F(CNvrConfigDialogTest, ANetworkChangeOffersTheRebootAndBadValuesStopTheSave)

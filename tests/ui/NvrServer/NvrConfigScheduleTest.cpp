@@ -4,6 +4,11 @@
 
 #include "ui/NvrServer/NVRScheCopy.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include "support/LongTemplate.h"
 
 #include <QComboBox>
 
@@ -127,6 +132,61 @@ TEST_F(CNvrConfigScheduleTest, ThePageListsTheIPCamerasAndCopiesByRecord)
     });
     f.m_pbtnScheduleCopy->click();
     EXPECT_EQ(int(offered.size()), f.m_pComboBoxChannel->count() - 1);
+}
+
+// An IP camera's day holds four segments: a record schedule that is a longer template's
+// first four is shown under that template's name.
+TEST_F(CNvrConfigScheduleTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    // The record templates start at 0: the fourth is the one edited.
+    ASSERT_TRUE(StoreLongMondayTemplate(store, 0 + 3, 1));
+    ASSERT_GE(LoginNvr(), 0);
+    tagNvrConfigData data;
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    int shown = -1;
+    for (int entry = 0; entry < 64 && shown < 0; ++entry) {
+        if (CNvrConfigLogic(data).IsIPChannelInUse(entry))
+            shown = entry;
+    }
+    ASSERT_GE(shown, 0);
+    // The simulator outlives the test: the schedule and the type are put back after it.
+    struct Restore
+    {
+        int userID;
+        int channel;
+        ConfigBlock<508> schedule{};
+        ConfigBlock<180> device{};
+        ~Restore()
+        {
+            CNvrConfigAccess::WriteRecordSchedule(userID, channel, schedule);
+            CRemoteCfgApi::SetDeviceV40Parameters(userID, device);
+        }
+    } restore{m_userID, shown + 1};
+    ASSERT_EQ(CNvrConfigAccess::ReadRecordSchedule(m_userID, shown + 1, restore.schedule), 0);
+    ASSERT_EQ(CRemoteCfgApi::GetDeviceV40Parameters(m_userID, restore.device), 0);
+
+    ConfigBlock<508> schedule = restore.schedule;
+    for (std::size_t day = 0; day < 7; ++day)
+        SetU16(schedule.data(), CameraRecord::kAllDay + 4 * day, 0);
+    // Record type 0: the editor's continuous recording.
+    WriteFourOfTheLongMonday(schedule.data() + CameraRecord::kSegments, CameraRecord::kDayBytes,
+                             CameraRecord::kSegmentBytes, [](std::uint8_t* at) { at[4] = 0; });
+    ASSERT_EQ(CNvrConfigAccess::WriteRecordSchedule(m_userID, shown + 1, schedule), 0);
+    ConfigBlock<180> camera = restore.device;
+    SetU16(camera.data(), DeviceParams::kTypeCode, 31);
+    ASSERT_EQ(CRemoteCfgApi::SetDeviceV40Parameters(m_userID, camera), 0);
+
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(NVR_PAGE_SCHEDULE));
+    EXPECT_EQ(pDialog->Form().m_pComboBoxSchedule->currentText().toStdString(), "Template 4");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <devlink/DevlinkWire.h>
 
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -113,6 +114,35 @@ TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
     QTest::mousePress(up, Qt::LeftButton);
     QTest::mouseRelease(up, Qt::LeftButton);
     EXPECT_TRUE(Sent().empty());
+}
+
+// The camera holds a move while a pattern, a 3D zoom, a one-push focus, a lens reset, another
+// move and the first move's stop wait behind it; the panel goes, and with it every call of its
+// own: the stop still reaches the camera, nothing else does.
+TEST_F(PTZControlWndTest, APanelThatGoesWhileTheCameraHoldsAMoveSendsOnlyTheStop)
+{
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DVR-1", "ptz", false); });
+    auto pPanel = std::make_unique<CPTZControlWnd>(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    ASSERT_TRUE(pPanel->SetPreview(&m_preview));
+    CPTZControlTarget* pTarget = pPanel->GetPTZTarget();
+    Mark();
+    const int held = Site().Simulator().Calls("DVR-1", "held:ptz");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", true));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, false, 4));
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&] { return Site().Simulator().Calls("DVR-1", "held:ptz") > held; }, 10000));
+    ASSERT_TRUE(pTarget->Track(PTZ_PATTERN_START));
+    ASSERT_TRUE(pTarget->SelZoomIn(DLK_POINT_FRAME{10, 10, 40, 40, 0}));
+    ASSERT_TRUE(pTarget->Lens(CPTZControlTarget::LensAction::FocusOnePush, QString()));
+    ASSERT_TRUE(pTarget->Lens(CPTZControlTarget::LensAction::ResetLens, QString()));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_TILT_UP, false, 4));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, true, 4));
+    pPanel.reset();
+
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", false));
+    using Command = std::tuple<uint32_t, uint32_t, uint32_t>;
+    EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_PAN_LEFT, 0, 4}, {PTZ_PAN_LEFT, 1, 4}}));
 }
 
 TEST_F(PTZControlWndTest, AttachingAndLeavingACamera)

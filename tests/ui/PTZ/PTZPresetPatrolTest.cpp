@@ -15,6 +15,7 @@
 
 #include "support/EventLoopGapProbe.h"
 
+#include <devlink/Devlink.h>
 #include <devlink/DevlinkWire.h>
 
 #include <QApplication>
@@ -247,6 +248,36 @@ TEST_F(PTZPresetPatrolTest, RemovingAPresetAsksAndReportsEitherOutcome)
     const QStringList events = EventTexts(2);
     EXPECT_TRUE(events.filter("controls PTZ failed.").size() == 1) << events.join("\n").toStdString();
     EXPECT_TRUE(events.contains("Delete preset failed: Preset 3")) << events.join("\n").toStdString();
+}
+
+// A delete the camera holds past the device library's reply time-out is no failure: the
+// panel says it may still take effect and keeps the preset's row; the camera then deletes it.
+TEST_F(PTZPresetPatrolTest, ADeleteTheLibraryGivesUpOnMayStillTakeEffect)
+{
+    SelectPreset(2);
+    m_panel->OnSavePresetData("Door", QPoint());
+    Settle();
+    ASSERT_EQ(Site().Simulator().PtzPresets("DVR-1", 1), (std::vector<uint32_t>{2}));
+    const QString camera = QString::fromUtf8(m_hStream->GetStreamInfo().Name);
+    QStringList notices;
+    QObject context;
+    QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     &context, [&notices](const QString& text) { notices << text; });
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", true));
+    WithModal([](QWidget* pBox) { static_cast<QDialog*>(pBox)->accept(); },
+              [&] { m_panel->OnClickBtnPresetRemove(); });
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return !notices.isEmpty(); }, 30000));
+    DLK_SetRecvTimeOut(0);
+    EXPECT_EQ(notices.join('|').toStdString(),
+              (camera + " The device did not answer. The change may still take effect.")
+                  .toStdString());
+    EXPECT_EQ(m_panel->GetPresetTable()->GetItemText(1, 1), "Door");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "ptz", false));
+    EXPECT_TRUE(VanticTest::WaitUntil(
+        [&] { return Site().Simulator().PtzPresets("DVR-1", 1).empty(); }, 20000))
+        << "the camera carries out the delete it held";
+    Settle();
 }
 
 TEST_F(PTZPresetPatrolTest, PatternButtonsFollowRecordingAndRunning)

@@ -9,6 +9,8 @@
 #include "ui/LiveDialogs/RemoteSearchDownLoad.h"
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Public/PushButton.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -331,4 +334,53 @@ TEST_F(InstantPlaybackTest, AWindowWithoutAPageShowsNoMessagesForItsStates)
     Wnd().UpdatePlaybackState(static_cast<CPlaybackRemote::StateType>(6), data, lsh);
     EXPECT_EQ(NoticeText(), "Playback finished.");
     EXPECT_EQ(Wnd().GetPlaybackState(), 5);
+}
+
+// The window goes while the device holds a tag: the tag changes waiting behind it on the
+// window's player control (another tag, and a rename and a deletion as the page asks them)
+// never reach the device.
+TEST_F(InstantPlaybackTest, TagChangesWaitingBehindAHeldTagNeverLeaveOnceTheWindowWent)
+{
+    Wnd().SwitchPlayMode(1);
+    SearchToday();
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(1));
+    CPlaybackRemote* pRemote = Wnd().GetPlaybackRemote();
+    ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= 0; }, 10000));
+    // A rename or a deletion is sent only for a tag the window's list holds.
+    Wnd().OnSlotQuickAddTag();
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    Wnd().GetPlayBackSearch()->WaitSearchEnd();
+    CPlayBackSearch::FileList tags;
+    ASSERT_TRUE(Wnd().GetPlayBackSearch()->GetLabelFiles(tags));
+    ASSERT_FALSE(tags.empty());
+    const int64_t tagged = tags.front()->GetStartTime();
+
+    const char* const keys[] = {"op:22", "op:23", "op:24"}; // insert, rename, delete
+    const auto held = [](const char* key) {
+        return Site().Simulator().Calls(QStringLiteral("DVR-1"),
+                                        QLatin1String("held:") + QLatin1String(key));
+    };
+    const auto unstall = qScopeGuard([&keys] {
+        for (const char* key : keys)
+            Site().Simulator().SetCommandStalled("DVR-1", key, false);
+    });
+    int before[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        before[i] = held(keys[i]);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", keys[i], true));
+    }
+    Wnd().OnSlotQuickAddTag();
+    ASSERT_TRUE(WaitUntil([&] { return held(keys[0]) > before[0]; }, 10000));
+    Wnd().OnSlotSaveTag(QStringLiteral("gate"));
+    Wnd().PlaybackControl()->Run([pRemote, tagged] { pRemote->ModifyRecordLabel("yard", tagged); });
+    Wnd().PlaybackControl()->Run([pRemote, tagged] { pRemote->DeleteRecordLabel(tagged); });
+    m_pWnd->StopPreview();
+    m_pWnd.reset();
+
+    // The held tag ends at the library's reply time-out; what waited behind it runs then.
+    ASSERT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 90000));
+    EXPECT_EQ(held(keys[0]), before[0] + 1) << "the second tag reached the device";
+    EXPECT_EQ(held(keys[1]), before[1]) << "the rename reached the device";
+    EXPECT_EQ(held(keys[2]), before[2]) << "the deletion reached the device";
 }

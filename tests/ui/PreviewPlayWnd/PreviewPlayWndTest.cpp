@@ -7,8 +7,11 @@
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PTZ/PTZMgr.h"
+#include "ui/Public/Async/DeviceCall.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -389,4 +392,51 @@ TEST_F(PreviewPlayWndTest, ABrokenStreamShowsTheLostLookUntilItsPictureComesBack
     wnd.StopPreview();
     ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
                                 return !wnd.IsStreamLost(); }, 15000));
+}
+
+// A double click on a zero channel's window, and the window goes while the device holds the
+// read of the zoom state that the change starts with: no zoom reaches the device.
+TEST_F(PreviewPlayWndTest, AZeroChannelZoomWhoseWindowWentSendsNothing)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CDevice> hDevice;
+    const CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hStream.Empty());
+    std::vector<CHandle<CChannel>> channels;
+    hDevice->GetChannels(channels);
+    CHandle<CChannel> hZero;
+    for (const CHandle<CChannel>& hChannel : channels) {
+        if (hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
+            hZero = hChannel;
+    }
+    ASSERT_FALSE(hZero.Empty());
+    const CHandle<CStream> hZeroStream = hStream->GetGroup()->AddStream(hZero, -1);
+    ASSERT_FALSE(hZeroStream.Empty());
+    auto pWnd = std::make_unique<CPreviewPlayWnd>(Ui(), 0);
+    pWnd->resize(352, 288);
+    pWnd->show();
+    QSignalSpy started(pWnd.get(), &CPreviewPlayWnd::PreviewStartSig);
+    ASSERT_TRUE(pWnd->StartPreview(hZeroStream));
+    ASSERT_TRUE(WaitForSignal(started));
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+
+    const auto calls = [](const char* key) {
+        return Site().Simulator().Calls(QStringLiteral("DVR-1"), QLatin1String(key));
+    };
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DVR-1", "get:1107", false); });
+    const int held = calls("held:get:1107");
+    const int zooms = calls("set:1106");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "get:1107", true));
+    QFrame* pFrame = pWnd->GetVideoFrame();
+    const QPointF at(pFrame->rect().center());
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, pFrame->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pFrame, &click);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return calls("held:get:1107") > held; }, 10000));
+    pWnd.reset();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "get:1107", false));
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(calls("set:1106"), zooms) << "the zoom reached the device";
 }

@@ -13,6 +13,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Slider.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -587,4 +589,38 @@ TEST_F(SmartCameraToolsTest, MenuAndSliderOnAStalledDeviceLeaveTheLoopTurning)
     Settle();
     EXPECT_EQ(RatioByte(), last);
     Window().TrackRate();
+}
+
+// The window goes while the camera holds a tracking ratio: the ratio and the analysis switch
+// waiting behind it on the tile's lane never reach the camera.
+TEST_F(SmartCameraToolsTest, TileWritesWaitingBehindAHeldRatioNeverLeaveOnceTheWindowWent)
+{
+    CPreviewPlayBottom* pBar = Window().GetBottomBar();
+    Window().TrackRate();
+    Settle();
+    Window().PrepareMenu();
+    Settle();
+    const int ratio = RatioByte();
+    const int analysis = AnalysisByte();
+    const auto calls = [](const char* key) {
+        return Site().Simulator().Calls(QStringLiteral("IPC-Smart"), QLatin1String(key));
+    };
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("IPC-Smart", "set:196", false); });
+    const int held = calls("held:set:196");
+    const int ratioWrites = calls("set:196");
+    const int analysisWrites = calls("set:160");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-Smart", "set:196", true));
+    pBar->m_pSliderTrackRate->setValue(ratio == 12 ? 11 : 12);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return calls("held:set:196") > held; }, 10000));
+    pBar->m_pSliderTrackRate->setValue(ratio == 9 ? 8 : 9);
+    Window().IntelligentSwitch();
+    m_pWnd.reset();
+
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-Smart", "set:196", false));
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(calls("set:196"), ratioWrites + 1) << "a ratio after the held one was sent";
+    EXPECT_EQ(calls("set:160"), analysisWrites) << "the analysis switch was sent";
+    EXPECT_EQ(AnalysisByte(), analysis);
 }

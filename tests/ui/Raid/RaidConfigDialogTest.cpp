@@ -351,6 +351,12 @@ TEST_F(RaidConfigDialogTest, TheDialogCanGoWhileItsCreateVirtualDiskDialogIsUp)
 TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
 {
     StartSite(RaidSite(4, kArrays));
+    // A virtual disk to delete, in the array deleted after it.
+    Raid::VirtualDiskRequest disk;
+    disk.arrayId = Arrays().at(0).id;
+    disk.capacity = 2 * 1048576;
+    disk.name = Raid::NameField("Video");
+    ASSERT_TRUE(CRaidAccess::CreateVirtualDisk(m_userID, disk).ok);
     CRaidConfigDlg& dialog = Open();
     Ui_CRaidConfigDlgClass& f = dialog.Form();
     dialog.Messages().SetAsker([](const QString&, const QString&) { return true; });
@@ -376,6 +382,23 @@ TEST_F(RaidConfigDialogTest, AChangeWhoseWaitEndedSaysItMayStillTakeEffect)
              QTest::mouseClick(f.m_pSetSpareBtn, Qt::LeftButton);
          }},
         {"rescan", "raid:scan", 0, [&] { QTest::mouseClick(f.m_pBtnRescan, Qt::LeftButton); }},
+        // The fix and the unplug straight from their slots: their buttons wait for a
+        // degraded disk and a device that can stop an array.
+        {"fix virtual disk", "raid:repairvd", 2,
+         [&] {
+             Select(f.m_pVirtualDiskList, 0);
+             dialog.OnFixVirtualDisk();
+         }},
+        {"delete virtual disk", "raid:delvd", 2,
+         [&] {
+             Select(f.m_pVirtualDiskList, 0);
+             QTest::mouseClick(f.m_pDeleteVDBtn, Qt::LeftButton);
+         }},
+        {"unplug", "raid:unplug", 1,
+         [&] {
+             Select(f.m_pArrayList, 0);
+             dialog.OnUnplugSavely();
+         }},
         {"delete array", "raid:delarray", 1,
          [&] {
              Select(f.m_pArrayList, 0);

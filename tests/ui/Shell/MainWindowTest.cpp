@@ -6,6 +6,7 @@
 #include "ui/Shell/TabScene.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -146,6 +147,12 @@ TEST_F(MainWindowTest, TheApplicationsCloseRequestSavesTheStateAndReleasesThePag
     CBaseDragFrame::SendOpenPage(m_pWindow->GetMainFrame(), 3);
     m_pWindow->OnCloseWindow();
     EXPECT_EQ(emap.m_calls, QStringList{"release"});
+    // The client's end is asked on the loop: the application's loop ends (its exit taken
+    // here, so that no dialog of a later test in this process finds the loops ended).
+    QTimer guard;
+    guard.callOnTimeout([] { QCoreApplication::exit(1); });
+    guard.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     CDragFrameMgr reader;
     ASSERT_TRUE(reader.LoadRestore(m_appDir.FilePath("ClientRestore.xml")));
     ASSERT_EQ(reader.GetViewCount(), 1);

@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +47,23 @@ public:
     QList<QUrl> m_urls;
 public slots:
     void Open(const QUrl& url) { m_urls << url; }
+};
+
+// Stands in for a window manager that places a window leaving full screen anew, at its
+// own spot, as the window becomes normal (the offscreen platform would put it back itself).
+class CPlacesAnew : public QObject
+{
+public:
+    explicit CPlacesAnew(QWidget* pWindow) { pWindow->installEventFilter(this); }
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        auto* pWindow = qobject_cast<QWidget*>(pWatched);
+        if (pEvent->type() == QEvent::WindowStateChange && pWindow != nullptr
+            && (static_cast<QWindowStateChangeEvent*>(pEvent)->oldState() & Qt::WindowFullScreen)
+            && !pWindow->isFullScreen())
+            pWindow->move(0, 0);
+        return false;
+    }
 };
 
 } // namespace
@@ -82,7 +100,8 @@ TEST_F(WindowTitleTest, SizeModesFixTheWindowAndFullScreenRestoresTheLastSize)
     EXPECT_EQ(window.size(), QSize(1024, 768));
 }
 
-// Back from the title bar's full screen, the window stands where it stood before.
+// Back from the title bar's full screen, the window stands where it stood before, also
+// where the window manager would place it anew.
 TEST_F(WindowTitleTest, LeavingFullScreenPutsTheWindowBackWhereItStood)
 {
     QWidget window;
@@ -95,6 +114,7 @@ TEST_F(WindowTitleTest, LeavingFullScreenPutsTheWindowBackWhereItStood)
     const QPoint stood = window.pos();
     title.ChaneMaxSizeOrRestore();
     ASSERT_TRUE(window.isFullScreen());
+    CPlacesAnew windowManager(&window);
     title.ChaneMaxSizeOrRestore();
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == stood; }, 5000))

@@ -16,6 +16,7 @@
 #include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
+#include <devlink/Devlink.h>
 #include <devsim/CSimulator.h>
 
 #include <QImage>
@@ -397,6 +398,35 @@ TEST_F(TvwallDecodingTest, ADecodeThatStartsAfterAFailedDropClearsTheStatusStrip
 }
 
 
+// A window command the decoder holds past the device library's reply time-out is no failure:
+// the wall says it may still take effect, and the decoder then carries it out.
+TEST_F(TvwallDecodingTest, AWindowCommandTheLibraryGivesUpOnMayStillTakeEffect)
+{
+    constexpr const char* kMatrixCalls = "op:11";
+    const auto unstall = qScopeGuard([] {
+        DLK_SetRecvTimeOut(0);
+        Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    });
+    First()->SelectWindow(1);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }), 0);
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnPauseCycleClick(); }), 0);
+    ASSERT_EQ(LoopEnabled(1), 0u);
+    m_messages.clear();
+    DLK_SetRecvTimeOut(1000);
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, true);
+    EXPECT_EQ(Run([this] { m_pPage->OnBtnCycleClick(); }), TVWALL_RESULT_FAILED);
+    DLK_SetRecvTimeOut(0);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().endsWith(
+        "The device did not answer. The change may still take effect."))
+        << m_messages.join("|").toStdString();
+    EXPECT_FALSE(m_messages.join("|").contains("error", Qt::CaseInsensitive))
+        << m_messages.join("|").toStdString();
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return LoopEnabled(1) == 1u; }, 20000))
+        << "the decoder carries out the command it held";
+}
+
 // A layout save that waits behind a decoder call left at its time-out, cancelled before its
 // turn, sends nothing and says so; the wall keeps its edit.
 TEST_F(TvwallDecodingTest, ASaveCancelledBeforeItsTurnSendsNothing)
@@ -485,7 +515,7 @@ TEST_F(TvwallDecodingTest, TheWallsCallsToADecoderWaitForWorkAnotherScreenLeftWi
         other.Calls().Running()->Cancel();
 
         const std::shared_ptr<CDeviceCallLane> lane =
-            CDeviceCallLane::OfDevice(m_decoders[0].Get());
+            CDeviceCallLane::OfDevice(m_decoders[0].Lock());
         const int before = Calls("DEC-A", c.key);
         c.start();
         // The wall's call waits on DEC-A's lane behind the held write.
@@ -508,6 +538,12 @@ TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothi
     constexpr const char* kMatrixCalls = "op:11";
     const auto unstall = qScopeGuard(
         [] { Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false); });
+    // An earlier test of the shared site may have left the window's cycle on.
+    if (LoopEnabled(1) != 0)
+        ASSERT_NE(DLK_MatrixSetLoopDecChanEnable(m_decoders[0]->GetUserID(),
+                                                 uint32_t(m_channels[1]), 0),
+                  0);
+    ASSERT_EQ(LoopEnabled(1), 0u);
     First()->SelectWindow(1);
     const int held = Calls("DEC-A", "held:op:11");
     const int sent = Calls("DEC-A", "matrix");
@@ -531,9 +567,64 @@ TEST_F(TvwallDecodingTest, ACycleStartEndedWhileTheDecoderHoldsItsListTurnsNothi
     EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNotDecoding);
 }
 
-// The decoder holds a PTZ movement of the window's camera while a preset and the movement's
-// stop wait behind it; the page goes, and with it every call of its panel: the stop still
-// reaches the camera, the preset never does.
+// A window's change ended while the decoder holds the read of the output's display that it
+// starts with: what would follow the read (the sound's setting, a camera's decode, a cycle's
+// start, pause or resumption) never reaches the decoder, and the window stays as it was.
+TEST_F(TvwallDecodingTest, AWindowChangeEndedWhileTheDecoderHoldsItsReadSendsNothing)
+{
+    // The output's display record.
+    constexpr const char* kRead = "get:65549";
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DEC-A", kRead, false); });
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Door"), -1, nullptr); }), 0);
+    ASSERT_EQ(Run([this] {
+                  m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound);
+              }),
+              0);
+    ASSERT_TRUE(Record()->IsSoundWindow(0));
+    First()->SelectWindow(2);
+    const devsim::DecodeWindow shown = Shown(2);
+    struct Case
+    {
+        const char* name;
+        const char* key; // what the change would send after the read
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"sound", "set:65549",
+         [this] { m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound); }},
+        {"camera decode", "matrix",
+         [this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }},
+        {"cycle start", "matrix",
+         [this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }},
+        {"cycle pause", "matrix", [this] { m_pPage->OnBtnPauseCycleClick(); }},
+        {"cycle resume", "matrix", [this] { m_pPage->OnBtnCycleClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int held = Calls("DEC-A", "held:get:65549");
+        const int sent = Calls("DEC-A", c.key);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", kRead, true));
+        c.act();
+        ASSERT_TRUE(
+            VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:get:65549") > held; }, 10000));
+        CDeviceCall* pCall = CDeviceCallQueue::Of(m_pPage.get()).Running();
+        ASSERT_NE(pCall, nullptr);
+        pCall->Cancel();
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", kRead, false));
+        ASSERT_TRUE(
+            VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+        EXPECT_EQ(Calls("DEC-A", c.key), sent) << "sent to the decoder after the end";
+        EXPECT_TRUE(Record()->IsSoundWindow(0));
+        EXPECT_FALSE(Record()->IsSoundWindow(2));
+        EXPECT_EQ(Shown(2).cameras, shown.cameras);
+        EXPECT_EQ(Shown(2).state, shown.state);
+    }
+}
+
+// The decoder holds a PTZ movement of the window's camera while a preset, a pattern, a patrol,
+// another movement and the first one's stop wait behind it; the page goes, and with it every
+// call of its panel: the stop still reaches the camera, nothing else does.
 TEST_F(TvwallDecodingTest, APanelThatGoesWhileTheDecoderHoldsAMoveSendsOnlyTheStop)
 {
     const auto unstall =
@@ -550,6 +641,9 @@ TEST_F(TvwallDecodingTest, APanelThatGoesWhileTheDecoderHoldsAMoveSendsOnlyTheSt
     ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, false, 4));
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:ptz") > held; }, 10000));
     ASSERT_TRUE(pTarget->Preset(PTZ_PRESET_GOTO, 3));
+    ASSERT_TRUE(pTarget->Track(PTZ_PATTERN_START));
+    ASSERT_TRUE(pTarget->Cruise(PTZ_CRUISE_RUN, 1, 0, 0));
+    ASSERT_TRUE(pTarget->PTZControl(PTZ_TILT_UP, false, 4));
     ASSERT_TRUE(pTarget->PTZControl(PTZ_PAN_LEFT, true, 4));
     m_pPage.reset();
 

@@ -339,6 +339,42 @@ TEST_F(TvwallViewTest, AModifiedOutputIsWrittenToTheDecoderAndRenamedOnlyWhenItT
     EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
 }
 
+// An output change ended while the decoder holds the display read it starts with: no
+// setting reaches the decoder and the output keeps its name.
+TEST_F(TvwallViewTest, AnOutputChangeEndedWhileTheDecoderHoldsItsReadSendsNothing)
+{
+    constexpr const char* kRead = "get:65549";
+    const auto unstall =
+        qScopeGuard([] { Site().Simulator().SetCommandStalled("DEC-A", kRead, false); });
+    OpenPage();
+    m_pPage->OnBtnGoEditClick();
+    auto* model = qobject_cast<TvwallGroupModel*>(m_ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    QModelIndex output = model->index(1, 0, model->DecoderItemIndex(0));
+    const QString name = output.data().toString();
+    QObject::connect(m_pPage.get(), &TvwallView::SignalOutputDialogOpened, m_pPage.get(),
+                     [](CDecoderOutputDialog* dialog) {
+        QTimer::singleShot(0, dialog, [dialog]() {
+            dialog->GetForm()->m_pLineEditOutputName->setText(QStringLiteral("Not taken"));
+            dialog->GetForm()->m_pradioButtonNTSC->setChecked(true);
+            Site().Simulator().SetCommandStalled("DEC-A", kRead, true);
+            QMetaObject::invokeMethod(dialog, "OnConfirmBtnClicked");
+        });
+    });
+    const int held = Calls("DEC-A", "held:get:65549");
+    const int sent = Calls("DEC-A", kDisplayConfigSet);
+    m_pPage->DecoderOutputModify(output);
+    ASSERT_TRUE(
+        VanticTest::WaitUntil([&] { return Calls("DEC-A", "held:get:65549") > held; }, 10000));
+    CDeviceCall* pCall = CDeviceCallQueue::Of(m_pPage.get()).Running();
+    ASSERT_NE(pCall, nullptr);
+    pCall->Cancel();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", kRead, false));
+    ASSERT_TRUE(
+        VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    EXPECT_EQ(Calls("DEC-A", kDisplayConfigSet), sent) << "sent to the decoder after the end";
+    EXPECT_EQ(output.data().toString(), name);
+}
+
 namespace {
 
 QStandardItem* DecoderRow(CUiContext& ui, int row)

@@ -352,6 +352,8 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
         return "alarmout:get";
     case Op::SetAlarmOut:
         return "alarmout:set";
+    case Op::SetUserPassword:
+        return "password";
     case Op::Ptz:
         return "ptz";
     case Op::FindStart:

@@ -38,6 +38,15 @@ constexpr std::uint32_t DLK_ERR_VOICE_BUSY = 70;     // a talk already runs on t
 // The device answered with a number outside this table; the library's log keeps its number.
 constexpr std::uint32_t DLK_ERR_UNKNOWN_DEVICE = 90;
 
+// ---- What became of a failed call's request (DLK_GetLastRequestState) ----
+// It never left the client: no link, a closed handle, a wrong parameter.
+constexpr std::uint32_t DLK_REQUEST_NOT_SENT = 0;
+// The device answered it: the error is the device's refusal.
+constexpr std::uint32_t DLK_REQUEST_ANSWERED = 1;
+// It left, whole or in part, and no answer came (the reply time-out, a link broken after the
+// send, a send cut off): the device may still carry it out.
+constexpr std::uint32_t DLK_REQUEST_UNANSWERED = 2;
+
 // ---- Exception callback types ----
 constexpr std::uint32_t EXCEPTION_EXCHANGE = 0x8000;  // link to a logged-in device broke
 constexpr std::uint32_t EXCEPTION_VOICE = 0x8001;     // voice talk link broke
@@ -432,9 +441,15 @@ int DLK_Cleanup();
 int DLK_SetConnectTime(std::uint32_t waitTimeMs, std::uint32_t tryTimes);
 // The wait time in force (ms).
 std::uint32_t DLK_GetConnectTime();
+// How long a call waits for the device's reply (ms; 0: the default, 10 s). The wait is never
+// shorter than the connect time.
+int DLK_SetRecvTimeOut(std::uint32_t waitTimeMs);
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete);
 int DLK_SetSDKLocalConfig(const DLK_SDK_LOCAL_CFG* config);
 std::uint32_t DLK_GetLastError();
+// What became of the last request of this thread's last call, once it failed (one of
+// DLK_REQUEST_*); DLK_REQUEST_NOT_SENT after a success.
+std::uint32_t DLK_GetLastRequestState();
 // Text of *errorNo when given, else of this thread's last error.
 const char* DLK_GetErrorMsg(std::int32_t* errorNo = nullptr);
 int DLK_SetExceptionCallBack_V30(std::uint32_t message, void* window,

@@ -52,6 +52,12 @@ void DSCV_SetReplyTimeout(int timeoutMs);
 int DSCV_Start_V20(DSCV_CALLBACK callback, void* user);
 int DSCV_Stop();
 int DSCV_SendInquiry();
+// What became of this thread's last request (DSCV_SendUpdateIp, DSCV_SendSetUserPasswd).
+constexpr int DSCV_REQUEST_NOT_SENT = 0;   // it never left (not started, no target)
+constexpr int DSCV_REQUEST_ANSWERED = 1;   // the device answered it (took it or refused it)
+constexpr int DSCV_REQUEST_UNANSWERED = 2; // it left and no answer came: it may still be done
+int DSCV_GetLastRequestState();
+
 // 1 when the device with that MAC address took the new parameters.
 int DSCV_SendUpdateIp(const char* macAddress, const char* ipv4Address, const char* subnetMask,
                       const char* password, const char* port);

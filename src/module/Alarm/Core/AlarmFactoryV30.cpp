@@ -231,9 +231,18 @@ CAlarmFactoryV30::~CAlarmFactoryV30()
 {
     Stop();
     ZRT_Guard guard(m_queueMutex);
+    // What came after the last pass is dropped, as a full queue drops; the log says how much.
+    const size_t freed = m_queue.size();
     while (!m_queue.empty()) {
         DestroyMessage(m_queue.front());
         m_queue.pop_front();
+    }
+    guard.Release();
+    if (freed > 0) {
+        VANTIC_LOG(LOG_LEVEL_INF,
+                   "[kd][CAlarmFactoryV30::~CAlarmFactoryV30]%zu alarm messages received but "
+                   "not yet turned into alarms freed at the end",
+                   freed);
     }
 }
 

@@ -13,6 +13,21 @@
 
 namespace Vantic {
 
+namespace {
+
+// A backup's start, asked through the gate of the work it runs in: the library's handle, or -1
+// (nothing sent when it may not go).
+template <class Send>
+int StartBackup(const char* what, Send send)
+{
+    CDeviceWrite write(what);
+    const int handle = write.MayGo() ? send() : -1;
+    write.Answer(handle >= 0);
+    return handle;
+}
+
+} // namespace
+
 std::string tagBackupDisk::Text() const
 {
     return std::string(name.data(), strnlen(name.data(), name.size()));
@@ -109,28 +124,28 @@ bool CBackupAccess::DiskList(int userID, std::vector<tagBackupDisk>* disks)
 
 int CBackupAccess::Start(int userID, Kind kind, const std::vector<std::uint8_t>& request)
 {
-    CDeviceWrite write("DLK_Backup");
-    if (!write.MayGo())
-        return -1;
-    int handle = -1;
     switch (kind) {
     case Kind::Files:
-        if (request.size() == sizeof(DLK_BACKUP_FILE_PARAM))
-            handle = DLK_BackupByName(
+        if (request.size() != sizeof(DLK_BACKUP_FILE_PARAM))
+            return -1;
+        return StartBackup("DLK_BackupByName", [&] {
+            return DLK_BackupByName(
                 userID, reinterpret_cast<const DLK_BACKUP_FILE_PARAM*>(request.data()));
-        break;
+        });
     case Kind::Pictures:
-        if (request.size() == sizeof(DLK_BACKUP_PIC_PARAM))
-            handle = DLK_BackupPicture(
+        if (request.size() != sizeof(DLK_BACKUP_PIC_PARAM))
+            return -1;
+        return StartBackup("DLK_BackupPicture", [&] {
+            return DLK_BackupPicture(
                 userID, reinterpret_cast<const DLK_BACKUP_PIC_PARAM*>(request.data()));
-        break;
+        });
     case Kind::HardDiskLog:
-        handle = DLK_Backup(userID, DLK_BACKUP_HDD_LOG, request.data(),
-                            std::uint32_t(request.size()));
-        break;
+        return StartBackup("DLK_Backup", [&] {
+            return DLK_Backup(userID, DLK_BACKUP_HDD_LOG, request.data(),
+                              std::uint32_t(request.size()));
+        });
     }
-    write.Answer(handle >= 0);
-    return handle;
+    return -1;
 }
 
 std::uint32_t CBackupAccess::LastError()

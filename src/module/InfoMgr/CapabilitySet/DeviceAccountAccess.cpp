@@ -70,6 +70,7 @@ CDeviceAccountAccess::Outcome CDeviceAccountAccess::SetUserPassword(int userId,
     Outcome outcome;
     CDeviceWrite write("DLK_SetSingleUserPWD");
     outcome.ok = write.MayGo() && write.Answer(DLK_SetSingleUserPWD(userId, &user, &record) != 0);
+    outcome.fate = write.Fate();
     if (!outcome.ok)
         outcome.error = static_cast<int>(DLK_GetLastError());
     // The password does not stay on the stack.

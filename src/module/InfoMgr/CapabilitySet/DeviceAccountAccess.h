@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/Public/DeviceWriteGate.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,11 +14,13 @@ namespace Vantic {
 class CDeviceAccountAccess
 {
 public:
-    // How a read or a write ended: error is the device library's number (0: none).
+    // How a read or a write ended: error is the device library's number (0: none); for a
+    // write, its fate.
     struct Outcome
     {
         bool ok = false;
         int error = 0;
+        DeviceWriteFate fate = DeviceWriteFate::NotSent;
     };
 
     // Whether a user table (command 1006 layout) holds that password for that user:

@@ -57,8 +57,9 @@ int CNvrConfigAccess::WriteDeviceParameters(int userID, const ConfigBlock<kDevic
     if (CRemoteCfgApi::SetDeviceV40Parameters(userID, block) == 0)
         return 0;
     // The older record is a second write: none once the call that saves ended, or in a
-    // survey (the first one stands for both).
-    if (!CDeviceWriteGate::MayWrite())
+    // survey (the first one stands for both), and none after a first write the device did not
+    // answer, which may still take effect (it stays the write's fate).
+    if (!CDeviceWriteGate::MayWrite() || CDeviceWriteGate::LastFate() == DeviceWriteFate::Held)
         return -1;
     ConfigBlock<kShortDeviceBytes> shortBlock = NarrowDeviceParameters(in);
     return CRemoteCfgApi::SetDeviceParameters(userID, shortBlock) == 0 ? 0 : -1;

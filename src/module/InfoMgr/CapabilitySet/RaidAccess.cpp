@@ -30,8 +30,9 @@ RaidResult Change(const char* what, Send send)
     CDeviceWrite write(what);
     if (!write.MayGo())
         return RaidResult{};
-    const RaidResult result = Outcome(send());
+    RaidResult result = Outcome(send());
     write.Answer(result.ok);
+    result.unanswered = write.Fate() == DeviceWriteFate::Held;
     return result;
 }
 

@@ -14,6 +14,8 @@ namespace Vantic {
 struct RaidResult {
     bool ok = false;
     std::uint32_t error = 0;
+    // A change the device did not answer: it may still take effect.
+    bool unanswered = false;
     explicit operator bool() const { return ok; }
 };
 

@@ -54,7 +54,8 @@ CRecordByteAccess::WriteResult CRecordByteAccess::Write(int userId, int channelN
             return DLK_SetDVRConfig(userId, field.setCommand, channel, record.data(),
                                     static_cast<std::uint32_t>(record.size()));
         }))
-        return WriteResult::WriteFailed;
+        return CDeviceWriteGate::LastFate() == DeviceWriteFate::Held ? WriteResult::Unanswered
+                                                                     : WriteResult::WriteFailed;
     return WriteResult::Written;
 }
 

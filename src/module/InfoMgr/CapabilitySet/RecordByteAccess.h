@@ -30,6 +30,7 @@ public:
         Written,
         ReadFailed,
         WriteFailed,
+        Unanswered, // sent, and the device did not answer: it may still take effect
     };
 
     // channelNo: the camera's channel, used when the field has none of its own.

@@ -377,9 +377,24 @@ int GetPicturePart(int userID, int channel, ConfigBlock<Bytes>& out)
     return 0;
 }
 
+// A picture-block write that cannot go (a survey, its call ended, no login) reads nothing
+// first: its write is asked all the same, so the gate notes it as never sent.
+bool PictureWriteCannotGo(int userID)
+{
+    return userID < 0 || !CDeviceWriteGate::MayWrite();
+}
+
+int NotePictureWrite(int userID, int channel)
+{
+    std::vector<std::uint8_t> none(kPictureBlockBytes, 0);
+    return WritePictureBlock(userID, channel, none);
+}
+
 template<std::size_t Offset, std::size_t Bytes>
 int SetPicturePart(int userID, int channel, const ConfigBlock<Bytes>& in)
 {
+    if (PictureWriteCannotGo(userID))
+        return NotePictureWrite(userID, channel);
     std::vector<std::uint8_t> block;
     if (ReadPictureBlock(userID, channel, block) != 0)
         return -1;
@@ -959,6 +974,8 @@ int CRemoteCfgApi::GetDisplayConfig(int userID, int channel, DisplayConfigRecord
 int CRemoteCfgApi::SetDisplayConfig(int userID, int channel, const DisplayConfigRecord& record,
                                     NameHandling nameHandling)
 {
+    if (PictureWriteCannotGo(userID))
+        return NotePictureWrite(userID, channel);
     std::vector<std::uint8_t> block;
     if (ReadPictureBlock(userID, channel, block) != 0)
         return -1;
@@ -1016,6 +1033,8 @@ int CRemoteCfgApi::GetPrivacyMaskConfig(int userID, int channel, PrivacyMaskReco
 
 int CRemoteCfgApi::SetPrivacyMaskConfig(int userID, int channel, const PrivacyMaskRecord& in)
 {
+    if (PictureWriteCannotGo(userID))
+        return NotePictureWrite(userID, channel);
     std::vector<std::uint8_t> block;
     if (ReadPictureBlock(userID, channel, block) != 0)
         return -1;

@@ -13,6 +13,8 @@
 #include "module/Public/Utilities/LoginAddress.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Security/SecretProtector.h"
+#include "module/Security/SecretWipe.h"
 
 #include <devlink/Devlink.h>
 #include <relaylink/Relaylink.h>
@@ -137,6 +139,8 @@ bool CDevice::Login()
     std::string outAddress;
     unsigned short outPort = 0;
     const int loginType = m_deviceData.LoginType;
+    // The login took the password of a change the device did not answer.
+    bool tookPending = false;
 
     switch (loginType) {
     case DEVICE_LOGIN_ADDRESS:
@@ -156,8 +160,8 @@ bool CDevice::Login()
             SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
             return false;
         }
-        userId = DLK_Login_V30(target.address.c_str(), target.port, m_deviceData.UserName,
-                               m_deviceData.UserPwd, &reply);
+        userId = LoginWithPasswords(target.address.c_str(), target.port, &reply,
+                                    &tookPending);
         dataLock.lock();
         loginAddress = target.address;
         outAddress = target.address;
@@ -166,7 +170,7 @@ bool CDevice::Login()
     }
     case DEVICE_LOGIN_TUNNEL:
         dataLock.unlock();
-        if (!LoginTunnel(userId, &reply)) {
+        if (!LoginTunnel(userId, &reply, &tookPending)) {
             dataLock.lock();
             m_strLoginAddress = m_deviceData.Address;
             return false;
@@ -199,6 +203,11 @@ bool CDevice::Login()
     }
 
     bool changed = false;
+    // The device holds the new password: the record keeps the one that worked.
+    if (tookPending) {
+        AdoptPendingPassword();
+        changed = true;
+    }
     m_bySupport = reply.support;
     m_deviceData.DVRType = reply.deviceTypeCode;
     if (loginType == DEVICE_LOGIN_IPSERVER || loginType == DEVICE_LOGIN_DDNS) {
@@ -521,10 +530,56 @@ bool CDevice::SetPassword(const std::string& password)
     {
         std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
         CopyTextToBuffer(m_deviceData.UserPwd, password, 64);
+        m_pendingPasswordSealed.clear();
         data = m_deviceData;
     }
     CDeviceDataProcess::Update(data);
     return true;
+}
+
+bool CDevice::SetPendingPassword(const std::string& password)
+{
+    std::string sealed;
+    if (password.empty() || !CSecretProtector::Protect(password, sealed))
+        return false;
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    m_pendingPasswordSealed = std::move(sealed);
+    return true;
+}
+
+bool CDevice::HasPendingPassword()
+{
+    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return !m_pendingPasswordSealed.empty();
+}
+
+int CDevice::LoginWithPasswords(const char* address, std::uint16_t port, void* pReply,
+                                bool* pTookPending)
+{
+    *pTookPending = false;
+    auto* pInfo = static_cast<DLK_DEVICEINFO_V30*>(pReply);
+    const int userId =
+        DLK_Login_V30(address, port, m_deviceData.UserName, m_deviceData.UserPwd, pInfo);
+    if (userId >= 0 || m_pendingPasswordSealed.empty() || DLK_GetLastError() != DLK_ERR_PASSWORD)
+        return userId;
+    CWipedText pending;
+    if (CSecretProtector::Unprotect(m_pendingPasswordSealed, pending.Edit())
+        != CSecretProtector::ReadProtected)
+        return userId;
+    const int pendingId =
+        DLK_Login_V30(address, port, m_deviceData.UserName, pending.Get().c_str(), pInfo);
+    *pTookPending = pendingId >= 0;
+    return pendingId;
+}
+
+void CDevice::AdoptPendingPassword()
+{
+    CWipedText pending;
+    if (CSecretProtector::Unprotect(m_pendingPasswordSealed, pending.Edit())
+        == CSecretProtector::ReadProtected)
+        CopyTextToBuffer(m_deviceData.UserPwd, pending.Get(), 64);
+    m_pendingPasswordSealed.clear();
 }
 
 bool CDevice::SetAlarmInName(const std::string& name, int alarmInNo)
@@ -686,7 +741,7 @@ bool CDevice::IsVoiceTalking()
     return userId >= 0 && CSingleton<CDeviceVoiceTalk>::GetInstance()->IsTalkingWith(userId);
 }
 
-bool CDevice::LoginTunnel(int& userId, void* pReply)
+bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
 {
     // The tunnels are made in copies and go into the record under the data lock (readers
     // copy the record under it); the login lock keeps the rest of the record as it is.
@@ -725,8 +780,8 @@ bool CDevice::LoginTunnel(int& userId, void* pReply)
         publish();
         return false;
     }
-    userId = DLK_Login_V30("127.0.0.1", static_cast<uint16_t>(localPort), m_deviceData.UserName,
-                           m_deviceData.UserPwd, static_cast<DLK_DEVICEINFO_V30*>(pReply));
+    userId = LoginWithPasswords("127.0.0.1", static_cast<uint16_t>(localPort), pReply,
+                                pTookPending);
     if (userId < 0) {
         publish();
         return true; // the caller reports the library's error

@@ -120,7 +120,15 @@ public:
     bool ModifyForeign(const std::string& name, const std::string& address, unsigned short port,
                        const std::string& userName, const std::string& password,
                        int manufacturer, int channelCount);
+    // The password the client logs in with from now on (stored, and what a change the device
+    // did not answer left pending is forgotten).
     bool SetPassword(const std::string& password);
+    // A change of the login's password the device did not answer: it may hold either one.
+    // The new one is kept sealed, as stored passwords are, and only in memory; the next login
+    // that the stored one fails takes it, and then it is the stored one. False (nothing
+    // kept) when there is no key to seal it with.
+    bool SetPendingPassword(const std::string& password);
+    bool HasPendingPassword();
 
     bool SetAlarmInName(const std::string& name, int alarmInNo);
     bool CheckOnlineUpgrade();
@@ -160,7 +168,13 @@ private:
                              int loginType);
     // The address query of the record's login type; the data lock is held.
     LoginAddressQuery MakeLoginAddressQuery() const;
-    bool LoginTunnel(int& userId, void* pReply);
+    bool LoginTunnel(int& userId, void* pReply, bool* pTookPending);
+    // Logs in with the stored password, and when the device refuses it, with a pending one
+    // (*pTookPending then). Runs under the login lock, the data lock released.
+    int LoginWithPasswords(const char* address, std::uint16_t port, void* pReply,
+                           bool* pTookPending);
+    // The pending password becomes the stored one. Under both locks.
+    void AdoptPendingPassword();
     void DestroyTunnels();
     void NotifyUnlocked(int state);
 
@@ -174,6 +188,7 @@ private:
     int m_nIPCount = 0;
     int m_nStartChannel = 1;
     std::string m_strLoginAddress;
+    std::string m_pendingPasswordSealed; // see SetPendingPassword; written under both locks
     CRegistry<CAlarmIn> m_alarmIns; // owned
     std::map<int, std::vector<uint8_t>> m_netDisks;
     int m_nRefreshCount = 0;

@@ -1,7 +1,10 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DeviceMgr/LoginNames.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/Utilities/ResourceText.h"
+#include "module/Public/DeviceWriteGate.h"
 #include "module/Public/ErrorCode.h"
 
 namespace Vantic {
@@ -27,6 +30,8 @@ CDeviceMgr::CDeviceMgr(CModuleContext& context, CDeviceTypeAbility& abilities)
     : m_context(context)
     , m_abilities(abilities)
 {
+    // The gate's log lines name a call's device.
+    CDeviceWriteGate::SetDeviceNamer(&NameOfLogin);
 }
 
 CDeviceMgr::~CDeviceMgr()
@@ -299,10 +304,13 @@ bool CDeviceMgr::FindChannel(int channelLSH, CHandle<CDevice>& hDevice,
 }
 
 bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
-                             std::vector<tagDeviceData>& failed)
+                             std::vector<tagDeviceData>& failed,
+                             std::vector<tagDeviceData>* unanswered)
 {
     succeeded.clear();
     failed.clear();
+    if (unanswered != nullptr)
+        unanswered->clear();
     bool result = true;
     // Over a copy of the list: a device that does not answer must not hold the list
     // lock, which every addition and removal waits for.
@@ -314,8 +322,13 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
         if (m_abilities.IsNoDetectionType(
                 static_cast<uint16_t>(pDevice->GetDeviceInfo()->DVRType)))
             continue;
+        CDeviceWriteGate::ClearLastFate();
         if (pDevice->SyncTime()) {
             succeeded.push_back(pDevice->GetDeviceInfoCopy());
+        } else if (unanswered != nullptr
+                   && CDeviceWriteGate::LastFate() == DeviceWriteFate::Held) {
+            unanswered->push_back(pDevice->GetDeviceInfoCopy());
+            result = false;
         } else {
             failed.push_back(pDevice->GetDeviceInfoCopy());
             result = false;

@@ -68,7 +68,10 @@ public:
     bool FindChannel(int channelLSH, CHandle<CDevice>& hDevice, CHandle<CChannel>& hChannel);
 
     // Records of the devices whose clock was set, and of those that refused.
-    bool SyncTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed);
+    // unanswered, when given, takes the devices whose clock write got no answer (they may
+    // still set it); else they count as failed.
+    bool SyncTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed,
+                     std::vector<tagDeviceData>* unanswered = nullptr);
     bool LoginAll();
     void LogoutAll();
 

@@ -774,7 +774,7 @@ int CTvwallCtrl::StopDecode(MonitorInfo* pMonitor)
         }
         DLK_MATRIX_STREAM_SOURCE source = info.source;
         source.size = sizeof(source);
-        // Part of the stop, not asked: it always reaches the decoder.
+        // Part of the stop: it always reaches the decoder.
         if (DLK_MatrixStartDynamic_V30(userId, static_cast<uint32_t>(channel), &source) == 0) {
             SetLibraryError();
             return TVWALL_RESULT_FAILED;

@@ -17,6 +17,17 @@ constexpr uint32_t kPresetSet = 8;
 constexpr uint32_t kPresetClear = 9;
 constexpr uint32_t kPresetGoto = 39;
 
+// A movement's stop always reaches the camera, asked or not: it ends what the operator
+// started.
+bool SendStop(int32_t userId, int channel, uint32_t command, uint32_t stop, int speed)
+{
+    if (speed == -1)
+        return DLK_PTZControl_Other(userId, channel, command, stop) != 0;
+    return DLK_PTZControlWithSpeed_Other(userId, channel, command, stop,
+                                         static_cast<uint32_t>(speed))
+           != 0;
+}
+
 } // namespace
 
 CTvwallPTZControl::CTvwallPTZControl(const MonitorInfo* pMonitor)
@@ -68,14 +79,17 @@ bool CTvwallPTZControl::PTZControl(uint32_t command, uint32_t stop, int speed)
 {
     if (!IsReady())
         return false;
-    const auto send = [&] {
-        if (speed == -1)
-            return DLK_PTZControl_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, stop);
+    if (stop != 0)
+        return SendStop(m_hDecoder->GetUserID(), m_nDecodeChannel, command, stop, speed);
+    if (speed == -1) {
+        return GatedSend("DLK_PTZControl_Other", [&] {
+            return DLK_PTZControl_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command, 0);
+        });
+    }
+    return GatedSend("DLK_PTZControlWithSpeed_Other", [&] {
         return DLK_PTZControlWithSpeed_Other(m_hDecoder->GetUserID(), m_nDecodeChannel, command,
-                                             stop, static_cast<uint32_t>(speed));
-    };
-    // A movement's stop always reaches the camera.
-    return stop != 0 ? send() != 0 : GatedSend("DLK_PTZControl_Other", send);
+                                             0, static_cast<uint32_t>(speed));
+    });
 }
 
 bool CTvwallPTZControl::PTZPreset(uint32_t command, uint32_t presetNo)

@@ -1,5 +1,6 @@
 #include "module/MediaCore/PlayStream/PlayStream.h"
 
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
 #include "module/MediaCore/MediaFolders.h"
@@ -454,6 +455,7 @@ bool CPlayStream::GetPictureSize(int& width, int& height)
 bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
                            const std::string& explicitPath)
 {
+    m_bSnapshotDiskFull = false;
     const int64_t frameTime = m_bOpen.load() && !m_bPaused && !m_bSingleFrame
         ? GetFrameTime() : -1;
     if (frameTime < 0) {
@@ -513,9 +515,13 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         renderError = RNDR_ERR_WRITE_FILE;
     }
     if (!bConverted) {
-        // A picture that did not fit is left out, not left cut.
-        if (bShown)
+        // A picture that did not fit is left out, not left cut; the disk being short of room
+        // is what the operator is told then.
+        if (bShown) {
             QFile::remove(QString::fromStdString(path));
+            m_bSnapshotDiskFull = CDiskSpace::IsShort(
+                QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
+        }
         // A picture that came but could not be written says why, in the decoder's terms.
         if (bShown)
             SetError(kModulePlayback, ERROR_LIBRARY_FRAMEDECK, static_cast<int>(renderError));

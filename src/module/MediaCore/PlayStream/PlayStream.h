@@ -117,6 +117,8 @@ public:
     bool GetPictureSize(int& width, int& height);
     // Saves the next shown frame as JPEG at the explicit path (or under the capture folder).
     bool Snapshot(const tagPlayStreamDescription& description, const std::string& explicitPath);
+    // Whether the last snapshot that failed could not be written for want of room.
+    bool IsSnapshotDiskFull() const { return m_bSnapshotDiskFull.load(); }
     // Keeps a copy of the next frame shown, without waiting for it, for a picture taken
     // later of what shows now; null when no frame will come (not open, paused, single
     // frame). A stop of the stream ends it without a frame, so a frame it holds is always
@@ -212,6 +214,7 @@ private:
     tagPlayStreamDescription m_clipDescription;
     std::atomic<bool> m_bClipping{false};
     std::atomic<bool> m_bClipDiskFull{false};
+    std::atomic<bool> m_bSnapshotDiskFull{false};
     uint64_t m_u64ClipBytes = 0;
     uint64_t m_u64ClipSplitBytes = kClipSplitBytes;
     std::string m_strClipBaseName;

@@ -138,6 +138,7 @@ public:
     bool IsPaused();
     bool IsClipping() const;
     bool IsClipDiskFull() const { return m_player.IsClipDiskFull(); }
+    bool IsSnapshotDiskFull() const { return m_player.IsSnapshotDiskFull(); }
     bool IsSoundOn();
     uint16_t GetVolume();
     std::shared_ptr<CPlaybackFile> GetCurrentFile();

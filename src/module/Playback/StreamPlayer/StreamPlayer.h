@@ -122,6 +122,7 @@ public:
     bool IsClipping() const { return m_bClipping.load(); }
     // The last failed clip ended because its disk was full.
     bool IsClipDiskFull() const { return m_player.IsClipDiskFull(); }
+    bool IsSnapshotDiskFull() const { return m_player.IsSnapshotDiskFull(); }
     tagClipFileData GetLastClip();
 
     bool PlaySound();

@@ -12,9 +12,25 @@
 namespace Vantic {
 
 namespace {
-// A pattern's and a patrol's stop always reach the camera, as a movement's stop does.
+// A pattern's and a patrol's stop always reach the camera, as a movement's stop does, asked
+// or not: they end what the operator started.
 constexpr uint32_t kPatternStop = 35;
 constexpr uint32_t kCruiseStop = 38;
+
+bool StopMove(int userId, int channelNo, uint32_t command, uint8_t stop, uint32_t speed)
+{
+    return DLK_PTZControlWithSpeed_Other(userId, channelNo, command, stop, speed) != 0;
+}
+
+bool StopCruise(int userId, int channelNo, uint8_t route, uint8_t point, uint16_t value)
+{
+    return DLK_PTZCruise_Other(userId, channelNo, kCruiseStop, route, point, value) != 0;
+}
+
+bool StopPattern(int userId, int channelNo)
+{
+    return DLK_PTZTrack_Other(userId, channelNo, kPatternStop) != 0;
+}
 } // namespace
 
 void CPTZCtrl::SetImpl(CPTZCtrlImpl* pImpl)
@@ -49,10 +65,13 @@ bool CPTZCtrl::PTZControl(uint32_t command, uint8_t stop, uint32_t speed)
     if (!GetTarget(userId, channelNo))
         return false;
     speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
-    const auto send = [&] {
-        return DLK_PTZControlWithSpeed_Other(userId, channelNo, command, stop, speed);
-    };
-    if (!(stop != 0 ? send() != 0 : GatedSend("DLK_PTZControlWithSpeed_Other", send)))
+    const bool sent = stop != 0
+                          ? StopMove(userId, channelNo, command, stop, speed)
+                          : GatedSend("DLK_PTZControlWithSpeed_Other", [&] {
+                                return DLK_PTZControlWithSpeed_Other(userId, channelNo, command,
+                                                                     0, speed);
+                            });
+    if (!sent)
         return Refused(nullptr);
     return true;
 }
@@ -63,10 +82,13 @@ bool CPTZCtrl::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t v
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    const auto send = [&] {
-        return DLK_PTZCruise_Other(userId, channelNo, command, route, point, value);
-    };
-    if (!(command == kCruiseStop ? send() != 0 : GatedSend("DLK_PTZCruise_Other", send)))
+    const bool sent = command == kCruiseStop
+                          ? StopCruise(userId, channelNo, route, point, value)
+                          : GatedSend("DLK_PTZCruise_Other", [&] {
+                                return DLK_PTZCruise_Other(userId, channelNo, command, route,
+                                                           point, value);
+                            });
+    if (!sent)
         return Refused("[kd]CPTZCtrl::Cruise, DLK_PTZCruise, error code [%d]");
     return true;
 }
@@ -88,8 +110,12 @@ bool CPTZCtrl::Track(uint32_t command)
     int channelNo = -1;
     if (!GetTarget(userId, channelNo))
         return false;
-    const auto send = [&] { return DLK_PTZTrack_Other(userId, channelNo, command); };
-    if (!(command == kPatternStop ? send() != 0 : GatedSend("DLK_PTZTrack_Other", send)))
+    const bool sent = command == kPatternStop
+                          ? StopPattern(userId, channelNo)
+                          : GatedSend("DLK_PTZTrack_Other", [&] {
+                                return DLK_PTZTrack_Other(userId, channelNo, command);
+                            });
+    if (!sent)
         return Refused("[kd]CPTZCtrl::Track, DLK_PTZTrack error code [%d].");
     return true;
 }
@@ -108,10 +134,11 @@ bool CPTZCtrl::Preset(uint32_t command, uint32_t presetNo)
 
 bool CPTZCtrl::Lens(int userId, int channelNo, bool focusOnePush, int* pError)
 {
-    if (GatedSend("DLK_FocusOnePush", [&] {
-            return focusOnePush ? DLK_FocusOnePush(userId, channelNo)
-                                : DLK_ResetLens(userId, channelNo);
-        }))
+    const bool sent = focusOnePush ? GatedSend("DLK_FocusOnePush",
+                                               [&] { return DLK_FocusOnePush(userId, channelNo); })
+                                   : GatedSend("DLK_ResetLens",
+                                               [&] { return DLK_ResetLens(userId, channelNo); });
+    if (sent)
         return true;
     if (pError != nullptr)
         *pError = static_cast<int>(DLK_GetLastError());

@@ -507,12 +507,28 @@ QString GetUserDataFolder()
            + "/Vantic/Vantic";
 }
 
+namespace {
+std::mutex g_folderLock;
+QString g_folder; // empty until looked up
+} // namespace
+
 QString GetApplicationFolder()
 {
-    static std::once_flag s_once;
-    static QString s_folder;
-    std::call_once(s_once, [] { s_folder = ResolveApplicationFolder(); });
-    return s_folder;
+    std::lock_guard<std::mutex> guard(g_folderLock);
+    if (g_folder.isEmpty())
+        g_folder = ResolveApplicationFolder();
+    return g_folder;
+}
+
+void LookUpApplicationFolderAgain()
+{
+    std::lock_guard<std::mutex> guard(g_folderLock);
+    g_folder.clear();
+    FolderState& state = State();
+    std::lock_guard<std::mutex> takeGuard(state.takeLock);
+    state.bUsed = false;
+    state.repairs.clear();
+    state.notes.clear();
 }
 
 bool WasApplicationFolderUsed()

@@ -10,8 +10,12 @@ namespace Vantic {
 // the other run-time files live, with a final "/". In this order: the folder
 // named by VANTIC_APP_DIR; the executable's folder when it holds a file
 // "portable"; else the user's data folder, seeded on first use from the
-// installed share folder. Computed once per process.
+// installed share folder. Computed once, until LookUpApplicationFolderAgain.
 QString GetApplicationFolder();
+
+// The next GetApplicationFolder looks the folder up anew: for a process that runs clients on
+// one folder after another (the tests, each on a folder of its own).
+void LookUpApplicationFolderAgain();
 
 // The user's data folder used when neither of the first two applies.
 QString GetUserDataFolder();

@@ -186,88 +186,147 @@ std::shared_ptr<CDeviceCallLane> CDeviceCallLane::Create()
     return std::shared_ptr<CDeviceCallLane>(new CDeviceCallLane);
 }
 
-std::shared_ptr<CDeviceCallLane> CDeviceCallLane::OfDevice(const void* device)
+std::uint64_t CDeviceCallLane::NextOrder()
+{
+    static std::atomic<std::uint64_t> s_next{0};
+    return s_next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::shared_ptr<CDeviceCallLane> CDeviceCallLane::OfDevice(
+    const std::shared_ptr<const void>& device)
 {
     if (device == nullptr)
         return Create();
+    // Keyed by the object's ownership, not its address: the entry of a device that went is
+    // dropped, so a device made later where it lived gets a lane of its own. The weak key
+    // keeps the ownership record (never the device) while the entry is there.
+    using Key = std::weak_ptr<const void>;
     static std::mutex s_lock;
-    static std::map<const void*, std::weak_ptr<CDeviceCallLane>> s_lanes;
+    static std::map<Key, std::weak_ptr<CDeviceCallLane>, std::owner_less<Key>> s_lanes;
     std::lock_guard<std::mutex> lock(s_lock);
-    for (auto it = s_lanes.begin(); it != s_lanes.end();)
-        it = it->second.expired() ? s_lanes.erase(it) : std::next(it);
-    std::shared_ptr<CDeviceCallLane> pLane = s_lanes[device].lock();
+    for (auto it = s_lanes.begin(); it != s_lanes.end();) {
+        const bool gone = it->first.expired() || it->second.expired();
+        it = gone ? s_lanes.erase(it) : std::next(it);
+    }
+    std::shared_ptr<CDeviceCallLane> pLane = s_lanes[Key(device)].lock();
     if (pLane == nullptr) {
         pLane = Create();
-        pLane->m_pDevice = device;
-        s_lanes[device] = pLane;
+        s_lanes[Key(device)] = pLane;
     }
     return pLane;
 }
 
+void CDeviceCallToken::WakeOnCancel(std::function<void()> wake)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        if (!m_bWoken) {
+            m_wake = std::move(wake);
+            return;
+        }
+    }
+    if (wake)
+        wake();
+}
+
+void CDeviceCallToken::WakeWaiter()
+{
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_bWoken = true;
+        wake.swap(m_wake);
+    }
+    if (wake)
+        wake();
+}
+
 namespace {
 
-// A lane held for a job of several lanes: its turn came (or it was dropped unrun at
-// shut-down). The lane holds no worker meanwhile.
-class CLaneHold
+// The lanes a job of several waits for, one after another (only one asked at a time): the
+// turn of each came, it was dropped unrun (shut-down), or the job's call ended meanwhile.
+class CLaneHolds
 {
 public:
-    void Taken()
+    // The turn of lane index came: true when the job still waits for it (it then holds the
+    // lane until it gives it back), false when the job left (the lane goes on at once).
+    bool Taken(int index)
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_bTaken = true;
+        if (m_bLeft)
+            return false;
+        m_taken = index;
         m_changed.notify_all();
+        return true;
     }
-    void Gone()
+    // The hold of lane index went, taken or dropped unrun.
+    void Gone(int index)
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_bGone = true;
+        if (m_taken < index) {
+            m_bDropped = true;
+            m_changed.notify_all();
+        }
+    }
+    // The job's call ended: it waits no more.
+    void Cancel()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bCancelled = true;
         m_changed.notify_all();
     }
-    // False when the lane dropped the hold unrun.
-    bool WaitTaken()
+    bool IsCancelled()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_bCancelled;
+    }
+    // Whether lane index is the job's now; false when it was dropped unrun or the call ended
+    // first: the job leaves, and the hold's turn, when it comes, passes on.
+    bool WaitTaken(int index)
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return m_bTaken || m_bGone; });
-        return m_bTaken;
+        m_changed.wait(lock, [&] { return m_taken >= index || m_bDropped || m_bCancelled; });
+        if (m_taken >= index)
+            return true;
+        m_bLeft = true;
+        return false;
     }
 
 private:
     std::mutex m_lock;
     std::condition_variable m_changed;
-    bool m_bTaken = false;
-    bool m_bGone = false;
+    int m_taken = -1;
+    bool m_bDropped = false;
+    bool m_bCancelled = false;
+    bool m_bLeft = false;
 };
 
-// Tells the hold its turn went, taken or not.
+// Tells the holds when the hold of one lane went, run or not.
 struct LaneHoldMark
 {
-    explicit LaneHoldMark(std::shared_ptr<CLaneHold> hold)
-        : pHold(std::move(hold))
+    LaneHoldMark(std::shared_ptr<CLaneHolds> holds, int lane)
+        : pHolds(std::move(holds))
+        , index(lane)
     {
     }
-    ~LaneHoldMark() { pHold->Gone(); }
+    ~LaneHoldMark() { pHolds->Gone(index); }
     LaneHoldMark(const LaneHoldMark&) = delete;
     LaneHoldMark& operator=(const LaneHoldMark&) = delete;
-    std::shared_ptr<CLaneHold> pHold;
+    std::shared_ptr<CLaneHolds> pHolds;
+    int index;
 };
-
-const void* LaneKey(const CDeviceCallLane* pLane, const void* device)
-{
-    return device != nullptr ? device : pLane;
-}
 
 } // namespace
 
 void CDeviceCallLane::EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>> lanes,
-                                   std::function<void()> job)
+                                   std::function<void()> job,
+                                   std::shared_ptr<CDeviceCallToken> token)
 {
     lanes.erase(std::remove(lanes.begin(), lanes.end(), nullptr), lanes.end());
-    // One order for every caller: by device, so no two such jobs hold one lane each and wait
-    // for the other's.
-    std::sort(lanes.begin(), lanes.end(), [](const auto& a, const auto& b) {
-        return std::less<const void*>()(LaneKey(a.get(), a->m_pDevice),
-                                        LaneKey(b.get(), b->m_pDevice));
-    });
+    // One order for every caller, so no two such jobs hold one lane each and wait for the
+    // other's.
+    std::sort(lanes.begin(), lanes.end(),
+              [](const auto& a, const auto& b) { return a->m_order < b->m_order; });
     lanes.erase(std::unique(lanes.begin(), lanes.end()), lanes.end());
     if (lanes.empty()) {
         DeviceCallDetail::Start(std::move(job));
@@ -280,22 +339,37 @@ void CDeviceCallLane::EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>>
         return;
     }
     // The job waits on the first lane's worker while the others come, one after another; a
-    // lane held for it stops there, without a worker of its own, until the job is done.
-    pFirst->Enqueue([others = std::move(lanes), job = std::move(job)]() mutable {
+    // lane held for it stops there, without a worker of its own, until the job is done. Its
+    // call's end wakes the wait: the job then leaves the lanes it holds at once.
+    pFirst->Enqueue([others = std::move(lanes), job = std::move(job),
+                     token = std::move(token)]() mutable {
+        auto pHolds = std::make_shared<CLaneHolds>();
+        if (token != nullptr)
+            token->WakeOnCancel([pHolds] { pHolds->Cancel(); });
         std::vector<std::shared_ptr<CDeviceCallLane>> held;
         bool all = true;
-        for (const std::shared_ptr<CDeviceCallLane>& pLane : others) {
-            auto pHold = std::make_shared<CLaneHold>();
-            auto pMark = std::make_shared<LaneHoldMark>(pHold);
-            pLane->EnqueueHold([pMark] { pMark->pHold->Taken(); });
-            pMark.reset();
-            if (!pHold->WaitTaken()) {
+        for (std::size_t index = 0; index < others.size() && all; ++index) {
+            if (pHolds->IsCancelled()) {
                 all = false;
                 break;
             }
-            held.push_back(pLane);
+            const std::shared_ptr<CDeviceCallLane>& pLane = others[index];
+            auto pMark = std::make_shared<LaneHoldMark>(pHolds, int(index));
+            pLane->EnqueueHold([pMark, lane = std::weak_ptr<CDeviceCallLane>(pLane)] {
+                if (pMark->pHolds->Taken(pMark->index))
+                    return;
+                if (const std::shared_ptr<CDeviceCallLane> pLeft = lane.lock())
+                    pLeft->ReleaseHold();
+            });
+            pMark.reset();
+            all = pHolds->WaitTaken(int(index));
+            if (all)
+                held.push_back(pLane);
         }
-        // A lane dropped at shut-down: the job never runs (its call ends with its receiver).
+        if (token != nullptr)
+            token->WakeOnCancel(nullptr);
+        // A lane dropped at shut-down, or the call ended: the job never runs (its end has
+        // been told).
         if (all)
             job();
         job = nullptr;

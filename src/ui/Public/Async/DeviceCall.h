@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -45,7 +46,12 @@ public:
         m_pGate->Close();
         State waiting = State::Waiting;
         m_state.compare_exchange_strong(waiting, State::Dropped, std::memory_order_acq_rel);
+        WakeWaiter();
     }
+    // What waits for the call's turn (a call over several lanes, for its next lane) is woken
+    // by wake() at the call's Cancel or time-out, so it leaves the lanes it holds at once;
+    // wake() runs at once when the call ended already. Null: nothing waits any more.
+    void WakeOnCancel(std::function<void()> wake);
     // The receiver went: work still to come runs all the same (a stop a closing window asks
     // for must reach the device: stops pass the gate), but is told nobody waits for it, and
     // no change of it reaches the device any more.
@@ -66,17 +72,26 @@ public:
     // The device's login the call goes under, taken as its work started; -1 for a call
     // whose screen names none.
     int Login() const { return m_login.load(std::memory_order_acquire); }
-    void SetLogin(int login) { m_login.store(login, std::memory_order_release); }
+    void SetLogin(int login)
+    {
+        m_login.store(login, std::memory_order_release);
+        m_pGate->SetLogin(login);
+    }
     // The gate of the call's device writes, with its notes of what became of each.
     const std::shared_ptr<Vantic::CDeviceWriteGate>& Gate() const { return m_pGate; }
 
 private:
     enum class State { Waiting, Started, Dropped };
+    void WakeWaiter();
+
     const std::shared_ptr<Vantic::CDeviceWriteGate> m_pGate =
         std::make_shared<Vantic::CDeviceWriteGate>();
     std::atomic<bool> m_cancelled{false};
     std::atomic<State> m_state{State::Waiting};
     std::atomic<int> m_login{-1};
+    std::mutex m_wakeLock;
+    bool m_bWoken = false;        // under m_wakeLock: the call was cancelled
+    std::function<void()> m_wake; // under m_wakeLock
 };
 
 // What a call's end handler hears: how it ended, and through the token whether its work
@@ -178,17 +193,22 @@ public:
     static std::shared_ptr<CDeviceCallLane> Create();
     // The lane of one device (device: its object, whatever its login of the moment), shared
     // by every screen's calls to it while any holds it: a later call to the device waits for
-    // work an earlier screen left with it.
-    static std::shared_ptr<CDeviceCallLane> OfDevice(const void* device);
+    // work an earlier screen left with it. The lane is the object's, not its address's: a
+    // device made after another was removed (wherever it lives) gets a lane of its own and
+    // never waits behind what the removed one's lane still holds. Null: a lane of its own.
+    static std::shared_ptr<CDeviceCallLane> OfDevice(const std::shared_ptr<const void>& device);
     // Calls started on the lane that have not returned yet.
     int Pending() const;
 
     // Internal: queues a job behind the lane's earlier ones.
     void Enqueue(std::function<void()> job);
     // Internal: runs job once it has every lane (this one first), taken one after another in
-    // one order for every caller, so two such jobs never wait for each other.
+    // one order for every caller, so two such jobs never wait for each other. When the call
+    // of token is cancelled (or times out) while the job waits for a lane, the job never
+    // runs and leaves every lane it holds at once; a lane whose turn comes after that goes on.
     static void EnqueueOnAll(std::vector<std::shared_ptr<CDeviceCallLane>> lanes,
-                             std::function<void()> job);
+                             std::function<void()> job,
+                             std::shared_ptr<CDeviceCallToken> token = nullptr);
 
 private:
     struct tagEntry
@@ -204,7 +224,9 @@ private:
     void Push(tagEntry entry);
     void Drain();
 
-    const void* m_pDevice = nullptr; // not owned: the key of a device's lane, else null
+    // The one order lanes are taken in by a job of several: the order they were made in.
+    const std::uint64_t m_order = NextOrder();
+    static std::uint64_t NextOrder();
     mutable std::mutex m_lock;
     std::deque<tagEntry> m_jobs;
     bool m_bDraining = false;
@@ -437,7 +459,7 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
         std::vector<std::shared_ptr<CDeviceCallLane>> lanes = std::move(m_otherLanes);
         if (m_pLane != nullptr)
             lanes.push_back(m_pLane);
-        CDeviceCallLane::EnqueueOnAll(std::move(lanes), std::move(job));
+        CDeviceCallLane::EnqueueOnAll(std::move(lanes), std::move(job), pToken);
     } else if (m_pLane != nullptr) {
         m_pLane->Enqueue(std::move(job));
     } else {

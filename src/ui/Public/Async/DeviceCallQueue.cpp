@@ -104,7 +104,7 @@ void CDeviceCallQueue::FollowLoginOf(const CDeviceCallQueue& other)
     }
 }
 
-void CDeviceCallQueue::ShareDeviceLane(const void* device)
+void CDeviceCallQueue::ShareDeviceLane(const std::shared_ptr<const void>& device)
 {
     m_pLane = CDeviceCallLane::OfDevice(device);
     m_bDeviceLane = device != nullptr;

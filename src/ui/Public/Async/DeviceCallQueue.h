@@ -78,7 +78,7 @@ public:
     // shares (device: its object): a reopened dialog's first read and every later call wait
     // for work an earlier screen left with the device. A sub-dialog's queue made inside a
     // window on that lane shares it too.
-    void ShareDeviceLane(const void* device);
+    void ShareDeviceLane(const std::shared_ptr<const void>& device);
     // Calls started so far and not yet returned on the queue's lane, from every screen on it.
     int LanePending() const { return m_pLane->Pending(); }
     // The login a call started now would take (for what the window hands a login itself: a

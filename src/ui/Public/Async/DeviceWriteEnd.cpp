@@ -86,16 +86,62 @@ CDeviceWriteEnd::tagState CDeviceWriteEnd::StateOf(const CDeviceWriteGate& gate,
 
 QString CDeviceWriteEnd::NotSentLine(const QStringList& names)
 {
-    return tr("Not sent: %1.").arg(names.join(QStringLiteral(", ")));
+    return tr("Not sent: %1.").arg(List(names));
 }
 
-QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call)
+QString CDeviceWriteEnd::List(const QStringList& names)
 {
-    return Text(end, call, nullptr, tagTexts{});
+    // The catalogue's list separator (Chinese: an enumeration comma).
+    return names.join(tr(", "));
+}
+
+QString CDeviceWriteEnd::Sentences(const QStringList& sentences)
+{
+    QString text;
+    // Chinese puts no space after its full stop.
+    for (const QString& sentence : sentences)
+        text = text.isEmpty() ? sentence : tr("%1 %2").arg(text, sentence);
+    return text;
+}
+
+Vantic::DeviceWriteFate CDeviceWriteEnd::ActionFate(const CDeviceCallToken& call)
+{
+    if (!call.WorkBegan())
+        return DeviceWriteFate::NotSent;
+    const tagState state = StateOf(*call.Gate(), nullptr);
+    if (!state.anySent)
+        return DeviceWriteFate::NotSent;
+    if (!state.held.empty())
+        return DeviceWriteFate::Held;
+    if (!state.notSent.empty())
+        return DeviceWriteFate::NotSent;
+    return state.refused.empty() ? DeviceWriteFate::Answered : DeviceWriteFate::Refused;
+}
+
+QString CDeviceWriteEnd::ActionText(DeviceCallEnd end, const CDeviceCallToken& call,
+                                    const QString& done, const QString& refused)
+{
+    tagTexts texts;
+    texts.written = done;
+    texts.refused = refused;
+    return Text(end, call, nullptr, texts);
 }
 
 QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
                               const CDeviceWriteGate* survey, const tagTexts& texts)
+{
+    return TextOf(end, call.WorkBegan(), *call.Gate(), survey, texts);
+}
+
+QString CDeviceWriteEnd::Text(const CDeviceWriteGate& gate, const CDeviceWriteGate* survey,
+                              const tagTexts& texts)
+{
+    // Held at the end of work that returned: the library gave up waiting, as at a time-out.
+    return TextOf(DeviceCallEnd::TimedOut, true, gate, survey, texts);
+}
+
+QString CDeviceWriteEnd::TextOf(DeviceCallEnd end, bool workBegan, const CDeviceWriteGate& gate,
+                                const CDeviceWriteGate* survey, const tagTexts& texts)
 {
     const auto names = [&texts](const std::vector<int>& sections) {
         QStringList list;
@@ -103,13 +149,13 @@ QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
             list << texts.sectionName(section);
         return list;
     };
-    const tagState state = StateOf(*call.Gate(), survey);
-    if (!call.WorkBegan() || !state.anySent) {
-        QString text = !call.WorkBegan() || end == DeviceCallEnd::Cancelled
+    const tagState state = StateOf(gate, survey);
+    if (!workBegan || !state.anySent) {
+        QString text = !workBegan || end == DeviceCallEnd::Cancelled
                            ? CDeviceCallQueue::NotSentText(end)
                            : tr("The device did not answer. Nothing was sent to the device.");
         if (texts.sectionName && !state.notSent.empty())
-            text += QLatin1Char(' ') + NotSentLine(names(state.notSent));
+            text = Sentences({text, NotSentLine(names(state.notSent))});
         return text;
     }
     if (!texts.sectionName) {
@@ -124,20 +170,26 @@ QString CDeviceWriteEnd::Text(DeviceCallEnd end, const CDeviceCallToken& call,
         if (!Contains(state.refused, section))
             accepted.push_back(section);
     }
+    // The catalogue punctuates (French: " : ", Chinese: full-width): sections, then what
+    // became of them.
+    const auto what = [](const QStringList& sections, const QString& became) {
+        return tr("%1: %2").arg(List(sections), became);
+    };
     if (!accepted.empty())
-        parts << names(accepted).join(QStringLiteral(", ")) + QStringLiteral(": ") + texts.written;
-    if (!state.refused.empty())
-        parts << texts.refused + names(state.refused).join(QStringLiteral(", ")) + '.';
+        parts << what(names(accepted), texts.written);
+    if (!state.refused.empty()) {
+        // The refusal's words, then the sections refused.
+        parts << tr("%1%2.").arg(texts.refused, List(names(state.refused)));
+    }
     // The section in flight is named beside others (as not sent too when some of its writes
     // never left).
     const bool alone = state.written.empty() && state.held.size() == 1 && state.notSent.empty();
     if (alone) {
         parts << CDeviceCallQueue::UnconfirmedText(end);
     } else if (!state.held.empty()) {
-        parts << names(state.held).join(QStringLiteral(", ")) + QStringLiteral(": ")
-                     + CDeviceCallQueue::UnconfirmedText(end);
+        parts << what(names(state.held), CDeviceCallQueue::UnconfirmedText(end));
     }
     if (!state.notSent.empty())
         parts << NotSentLine(names(state.notSent));
-    return parts.join(QLatin1Char(' '));
+    return Sentences(parts);
 }

@@ -48,11 +48,39 @@ public:
     // the writes; survey: what it would write, or null).
     static QString Text(DeviceCallEnd end, const CDeviceCallToken& call,
                         const Vantic::CDeviceWriteGate* survey, const tagTexts& texts);
-    // The same for one action (a single write or command): nothing sent, or it may still
-    // take effect.
-    static QString ActionText(DeviceCallEnd end, const CDeviceCallToken& call);
+    // The same for work that ran to its end (its result path): gate is the one its work ran
+    // under (CDeviceWriteGate::BoundShared() taken in the work); a write still held is one the
+    // library gave up waiting for.
+    static QString Text(const Vantic::CDeviceWriteGate& gate,
+                        const Vantic::CDeviceWriteGate* survey, const tagTexts& texts);
+    // What became of one action (a single write or command) at its end: Answered or Refused
+    // when the device's answer came before the end (only its delivery came too late), Held
+    // when the write was with the device (or the library gave up waiting), NotSent when
+    // nothing left. A screen runs its answer's path for the first two: the answer is the
+    // answer.
+    static Vantic::DeviceWriteFate ActionFate(const CDeviceCallToken& call);
+    // Whether the device answered (took or refused) a write of that fate.
+    static bool IsAnswer(Vantic::DeviceWriteFate fate)
+    {
+        return fate == Vantic::DeviceWriteFate::Answered
+               || fate == Vantic::DeviceWriteFate::Refused;
+    }
+    // The words for one action's end: done or refused (the screen's own) when the device had
+    // answered, else that it may still take effect or that nothing was sent.
+    static QString ActionText(DeviceCallEnd end, const CDeviceCallToken& call,
+                              const QString& done, const QString& refused);
+
     // "Not sent: %1." with the names.
     static QString NotSentLine(const QStringList& names);
+    // Names as a list, and sentences one after another, punctuated by the catalogue.
+    static QString List(const QStringList& names);
+    static QString Sentences(const QStringList& sentences);
+
+private:
+    static QString TextOf(DeviceCallEnd end, bool workBegan, const Vantic::CDeviceWriteGate& gate,
+                          const Vantic::CDeviceWriteGate* survey, const tagTexts& texts);
+
+public:
 
     // Runs work on this thread with a survey gate bound: every write it asks is noted, none
     // is sent. work must not wait on a device: a survey passes no login (-1).

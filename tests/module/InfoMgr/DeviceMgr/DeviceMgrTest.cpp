@@ -5,6 +5,9 @@
 #include "module/Public/ErrorCode.h"
 #include "module/Public/HandleException.h"
 
+#include <devlink/Devlink.h>
+
+#include <string>
 #include <thread>
 
 using namespace Vantic;
@@ -154,6 +157,24 @@ TEST_F(DeviceMgrTest, SyncTimeAllReportsEachDevice)
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_STREQ(succeeded[0].Name, "DVR-1");
     EXPECT_STREQ(failed[0].Name, "IPC-1");
+
+    // A clock write the library gave up waiting for is no refusal: asked for, such devices
+    // are named apart, as ones that may still set their clock.
+    ASSERT_TRUE(hIpc->Login());
+    DLK_SetRecvTimeOut(1000);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(
+        "IPC-1", "set:" + std::to_string(DLK_SET_TIMECFG), true));
+    std::vector<tagDeviceData> unanswered;
+    EXPECT_FALSE(DeviceMgr()->SyncTimeAll(succeeded, failed, &unanswered));
+    DLK_SetRecvTimeOut(0);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(
+        "IPC-1", "set:" + std::to_string(DLK_SET_TIMECFG), false));
+    ASSERT_EQ(succeeded.size(), 1u);
+    EXPECT_STREQ(succeeded[0].Name, "DVR-1");
+    EXPECT_TRUE(failed.empty());
+    ASSERT_EQ(unanswered.size(), 1u);
+    EXPECT_STREQ(unanswered[0].Name, "IPC-1");
+    hIpc->Logout();
 
     EXPECT_TRUE(DeviceMgr()->LoginAll());
     EXPECT_TRUE(hIpc->IsLogin());

@@ -12,7 +12,6 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -41,27 +40,13 @@ bool IsTailZero(const SCREENHUB_STREAM_RECORD& record)
 class ScreenhubBridgeTest : public CResourceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The application folder is fixed at its first use: one holding the plug-in.
-        s_pLibraryDir = new QTemporaryDir();
-        ASSERT_TRUE(s_pLibraryDir->isValid());
-        const QString library = s_pLibraryDir->filePath(SCREENHUB_LIBRARY_NAME);
-        ASSERT_TRUE(QFile::copy(VanticTest::BuildAppDir() + "/" SCREENHUB_LIBRARY_NAME, library));
-        qputenv("VANTIC_APP_DIR", QFile::encodeName(s_pLibraryDir->path()));
-        ASSERT_EQ(GetApplicationFolder(), s_pLibraryDir->path() + "/");
-        CResourceTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        CResourceTest::TearDownTestSuite();
-        delete s_pLibraryDir;
-        s_pLibraryDir = nullptr;
-    }
-
     void SetUp() override
     {
         CResourceTest::SetUp();
+        // Each test's client runs in a folder of its own: the plug-in goes there.
+        ASSERT_EQ(GetApplicationFolder(), m_appDir.Path());
+        ASSERT_TRUE(QFile::copy(VanticTest::BuildAppDir() + "/" SCREENHUB_LIBRARY_NAME,
+                                GetApplicationFolder() + SCREENHUB_LIBRARY_NAME));
         // The plug-in's own decoders, in its table of the resource database.
         ASSERT_TRUE(GetResourceSysDatabase()->Exec(
             "INSERT INTO TInfo_HubDecoder (Name, Address, Port, Identifier, VGAOutputNum, "
@@ -87,7 +72,6 @@ protected:
     }
     static int Lsh(const CHandle<CStream>& hStream) { return hStream->GetStreamInfo().LSH; }
 
-    static inline QTemporaryDir* s_pLibraryDir = nullptr;
     CScreenhubPlugin* m_pPlugin = CSingleton<CScreenhubPlugin>::GetInstance();
     CHandle<CDevice> m_hDevice;
 };

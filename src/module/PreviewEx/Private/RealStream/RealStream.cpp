@@ -2,6 +2,7 @@
 
 #include "module/Log/Log.h"
 #include "module/PreviewEx/Private/RealStream/RelayStreamMap.h"
+#include "module/Public/DeviceWriteGate.h"
 
 #include <devlink/Devlink.h>
 #include <flowrecv/Flowrecv.h>
@@ -400,7 +401,9 @@ bool CRealStream::SetVideoEffect(uint32_t brightness, uint32_t contrast, uint32_
         return false;
     }
     if (m_struParam.iLinkMode == REAL_STREAM_LINK_DEVICE) {
-        if (DLK_ClientSetVideoEffect(handle, brightness, contrast, saturation, hue) == 0) {
+        if (!GatedSend("DLK_ClientSetVideoEffect", [&] {
+                return DLK_ClientSetVideoEffect(handle, brightness, contrast, saturation, hue);
+            })) {
             const int number = static_cast<int>(DLK_GetLastError());
             VANTIC_LOG(LOG_LEVEL_DBG, "[kd]CRealStream::SetVideoEffect, "
                                       "DLK_ClientSetVideoEffect error: %d", number);
