@@ -20,7 +20,8 @@ bash scripts/deps.sh
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 jobs=${TSAN_JOBS:-$jobs}
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target "${suites[@]/#/test_}"
+# The application folder's catalogues too: a test reads the operator's texts from them.
+cmake --build --preset tsan -j "$jobs" --target "${suites[@]/#/test_}" vantic_translation_files
 
 reports=build/tsan/tsan-reports
 rm -rf "$reports"
