@@ -89,6 +89,14 @@ void CAttachment::Start(std::int32_t handle)
 {
     m_handle = handle;
     std::shared_ptr<CAttachment> self = shared_from_this();
+    std::lock_guard<std::mutex> lock(m_readerMutex);
+    if (m_stopping) {
+        // Stopped before it started: no reader, whose last reference could end it unjoined.
+        std::lock_guard<std::mutex> delivery(m_deliveryMutex);
+        m_bReaderEnded = true;
+        m_deliveryChanged.notify_all();
+        return;
+    }
     m_reader = std::thread([self]() {
         pthread_setname_np(pthread_self(), "dlk-attach");
         self->ReaderLoop();
@@ -123,11 +131,17 @@ void CAttachment::Stop()
         return;
     if (m_fd >= 0)
         ::shutdown(m_fd, SHUT_RDWR);
-    if (m_reader.joinable()) {
-        if (m_reader.get_id() == std::this_thread::get_id())
-            m_reader.detach();
+    // Taken after the stop is marked: a start that comes later makes no reader.
+    std::thread reader;
+    {
+        std::lock_guard<std::mutex> lock(m_readerMutex);
+        reader = std::move(m_reader);
+    }
+    if (reader.joinable()) {
+        if (reader.get_id() == std::this_thread::get_id())
+            reader.detach();
         else
-            m_reader.join();
+            reader.join();
     }
     std::lock_guard<std::mutex> lock(m_sendMutex);
     CloseSocket(m_fd);

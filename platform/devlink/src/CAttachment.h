@@ -62,6 +62,9 @@ private:
     DLK_VoiceDataCallback m_voiceCallback = nullptr;
     void* m_pUser = nullptr;
     std::mutex m_sendMutex;
+    // Guards m_reader: a stop may come from another thread as soon as the handle is listed,
+    // before the reader is made.
+    std::mutex m_readerMutex;
     std::thread m_reader;
     std::atomic<bool> m_stopping{false};
     std::mutex m_endMutex;

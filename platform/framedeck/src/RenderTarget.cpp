@@ -9,9 +9,70 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace framedeck {
+
+namespace detail {
+
+// Work for the GUI thread, in the order it came. It waits in a list under a mutex, which
+// ThreadSanitizer sees; the call that wakes the GUI thread is asked by name, so its event is
+// made inside Qt and nothing built on the asking thread is read there outside that mutex.
+// Made once, as the application starts (on its thread, where the event filters and the
+// meta-calls read it; ThreadSanitizer sees no order between another thread that made it and
+// them), and never deleted.
+class GuiThreadQueue : public QObject
+{
+    Q_OBJECT
+public:
+    static GuiThreadQueue* Of(QCoreApplication* app)
+    {
+        static GuiThreadQueue* s_queue = [app] {
+            auto* queue = new GuiThreadQueue;
+            queue->moveToThread(app->thread());
+            return queue;
+        }();
+        return s_queue;
+    }
+
+    void Post(std::function<void()> work)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_work.push_back(std::move(work));
+        }
+        QMetaObject::invokeMethod(this, "RunNext", Qt::QueuedConnection);
+    }
+
+    Q_INVOKABLE void RunNext()
+    {
+        std::function<void()> work;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_work.empty())
+                return;
+            work = std::move(m_work.front());
+            m_work.pop_front();
+        }
+        work();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_work;
+};
+
+void MakeGuiThreadQueue()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        GuiThreadQueue::Of(app);
+}
+
+Q_COREAPP_STARTUP_FUNCTION(MakeGuiThreadQueue)
+
+} // namespace detail
 
 bool RunOnGuiThread(std::function<void()> work)
 {
@@ -21,7 +82,7 @@ bool RunOnGuiThread(std::function<void()> work)
     if (QThread::currentThread() == app->thread())
         work();
     else
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+        detail::GuiThreadQueue::Of(app)->Post(std::move(work));
     return true;
 }
 
@@ -156,7 +217,7 @@ public:
         // Always queued, even on the GUI thread: a paint must not start inside whatever
         // handler asked for it.
         if (m_sinks.size() == 1)
-            QMetaObject::invokeMethod(app, [this] { PaintAll(); }, Qt::QueuedConnection);
+            detail::GuiThreadQueue::Of(app)->Post([this] { PaintAll(); });
         return true;
     }
 
@@ -551,3 +612,5 @@ bool RenderWidget::PaintInPlace(QPainter& painter, const Picture& picture,
 }
 
 } // namespace framedeck
+
+#include "RenderTarget.moc"

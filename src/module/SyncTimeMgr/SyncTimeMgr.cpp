@@ -130,7 +130,17 @@ bool CSyncTimeMgr::CheckNow()
         if (nowSeconds < syncSeconds || m_nLastRunDate == today)
             return false;
         m_nLastRunDate = today;
-        m_devices.SyncTimeAll(m_synced, m_failed, &m_unanswered);
+    }
+    // The devices are set with no lock held: the lists' readers never wait on the network.
+    std::vector<tagDeviceData> synced;
+    std::vector<tagDeviceData> failed;
+    std::vector<tagDeviceData> unanswered;
+    m_devices.SyncTimeAll(synced, failed, &unanswered);
+    {
+        ZRT_Guard guard(m_listLock);
+        m_synced.swap(synced);
+        m_failed.swap(failed);
+        m_unanswered.swap(unanswered);
     }
     NotifyState(SYNC_TIME_STATE_DONE);
     return true;

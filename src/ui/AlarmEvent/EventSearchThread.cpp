@@ -1,5 +1,6 @@
 #include "ui/AlarmEvent/EventSearchThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "module/Public/Singleton.h"
 #include "ui/AlarmEvent/EventSearchSource.h"
 #include "ui/AlarmEvent/PlaybackEventSource.h"
@@ -23,6 +24,7 @@ CEventSearchThread::CEventSearchThread(CUiContext& context)
     : m_pErrorTexts(context.ErrorTexts())
 {
     setObjectName("EventSearch");
+    FollowThreadEnds(this);
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     qRegisterMetaType<QList<CDateTimePair>>("QList<CDateTimePair>");
 }
@@ -30,7 +32,7 @@ CEventSearchThread::CEventSearchThread(CUiContext& context)
 CEventSearchThread::~CEventSearchThread()
 {
     StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void CEventSearchThread::SetPlaybackEvent(CPlaybackEvent* pEvents)
@@ -138,7 +140,7 @@ void CEventSearchThread::run()
             emit SetTimeToView(pairs);
             emit SetInfoToView(rows, done, total);
             if (!m_bStop)
-                m_wake.wait(&m_mutex);
+                WaitOn(m_wake, m_mutex);
         }
         if (done >= total) {
             QMutexLocker locker(&m_mutex);

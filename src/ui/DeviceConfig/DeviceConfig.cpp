@@ -17,7 +17,6 @@
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/ClientConfig/CustomEvent.h"
 #include "ui/Playback/PicturePlayWnd.h"
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
@@ -436,10 +435,8 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
 {
     auto pOpening = std::make_shared<tagOpening>();
     pOpening->pData = std::make_shared<tagDeviceConfigData>(types);
-    for (int lan = 0; lan < 2; ++lan) {
+    for (int lan = 0; lan < 2; ++lan)
         pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
-        pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
-    }
     calls.Call([userID, pOpening] {
         tagDeviceConfigData& data = *pOpening->pData;
         pOpening->readError = CDeviceConfigReader::ReadOpening(userID, data);
@@ -452,10 +449,11 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
                 std::lock_guard<std::mutex> lock(pSink->mutex);
                 if (pSink->target == nullptr)
                     return;
-                auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
-                pEvent->SetData(QString::number(send), 33);
-                pEvent->SetData(QString::number(receive), 34);
-                QCoreApplication::postEvent(pSink->target, pEvent);
+                pSink->sendKbps = send;
+                pSink->receiveKbps = receive;
+                pSink->sampled = true;
+                QMetaObject::invokeMethod(pSink->target, "ShowFlowSamples",
+                                          Qt::QueuedConnection);
             };
             const CDeviceConfigLogic logic(data);
             const bool bonded = logic.PortsBonded();
@@ -885,17 +883,29 @@ void CDeviceConfig::customEvent(QEvent* event)
                 m_pSnapshotThread->ContinueSearch();
         });
         break;
-    case 1100:
-    case 1101: {
-        auto* pFlow = static_cast<qVantic::CCustomEvent*>(event);
-        const QString send = tr("Send:%1kbps").arg(pFlow->GetData(33).toString());
-        const QString receive = tr("Rev:%1kbps").arg(pFlow->GetData(34).toString());
-        (type == 1100 ? m_form.m_pLan1FlowLable : m_form.m_pLan2FlowLable)->setText(send);
-        (type == 1100 ? m_form.label_41 : m_form.label_42)->setText(receive);
-        break;
-    }
     default:
         break;
+    }
+}
+
+void CDeviceConfig::ShowFlowSamples()
+{
+    for (int lan = 0; lan < 2; ++lan) {
+        const std::shared_ptr<tagFlowSink>& pSink = m_flowSinks[lan];
+        if (pSink == nullptr)
+            continue;
+        std::uint32_t send = 0;
+        std::uint32_t receive = 0;
+        {
+            std::lock_guard<std::mutex> lock(pSink->mutex);
+            if (!pSink->sampled)
+                continue;
+            send = pSink->sendKbps;
+            receive = pSink->receiveKbps;
+        }
+        (lan == 0 ? m_form.m_pLan1FlowLable : m_form.m_pLan2FlowLable)
+            ->setText(tr("Send:%1kbps").arg(send));
+        (lan == 0 ? m_form.label_41 : m_form.label_42)->setText(tr("Rev:%1kbps").arg(receive));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -160,6 +161,10 @@ public:
     static void FillStorageModes(QComboBox& list, bool groups, bool quota, bool drawFrame);
     // The holiday table's columns, as wide as their titles and texts need.
     static void SetHolidayColumns(CTableView& view);
+
+    // Shows the flow tests' last samples; asked for by name from the device library's
+    // thread, so nothing built there is read on the GUI thread outside the sinks' mutexes.
+    Q_INVOKABLE void ShowFlowSamples();
 
 signals:
     void SetProgressChanged(ProgressInfo info);
@@ -500,12 +505,15 @@ private:
     CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run
 
     // Status page: the flow tests' handles and their event sinks.
-    // Where a flow test's samples go: posted as events to the target while it is set.
+    // Where a flow test's samples go: the last one kept here, and the target's
+    // ShowFlowSamples asked for while it is set.
     struct tagFlowSink
     {
         std::mutex mutex;
         QObject* target = nullptr; // null while no dialog wants samples
-        int eventType = 1100;
+        std::uint32_t sendKbps = 0;
+        std::uint32_t receiveKbps = 0;
+        bool sampled = false;
     };
     // What the opening read gave: the data, and the flow tests it started.
     struct tagOpening

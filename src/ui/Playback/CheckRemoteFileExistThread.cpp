@@ -1,5 +1,6 @@
 #include "ui/Playback/CheckRemoteFileExistThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
@@ -15,6 +16,7 @@ CCheckRemoteFileExistThread::CCheckRemoteFileExistThread(CUiContext& context)
     : m_context(context)
 {
     setObjectName(QStringLiteral("RecordDayCheck"));
+    FollowThreadEnds(this);
 }
 
 CCheckRemoteFileExistThread::~CCheckRemoteFileExistThread()
@@ -39,7 +41,7 @@ void CCheckRemoteFileExistThread::Stop()
         m_bPending = false; // a task not begun is dropped
         m_wake.wakeAll();
     }
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void CCheckRemoteFileExistThread::StartCheck(const QDate& first, const QDate& last,
@@ -95,7 +97,7 @@ void CCheckRemoteFileExistThread::run()
         {
             QMutexLocker guard(&m_mutex);
             while (!m_bStop && !m_bPending)
-                m_wake.wait(&m_mutex);
+                WaitOn(m_wake, m_mutex);
             if (m_bStop)
                 break;
             request = m_request;

@@ -50,16 +50,10 @@ public:
         QMutexLocker lock(&m_mutex);
         if (m_pDialog == nullptr)
             return;
-        CRaidConfigDlg* pDialog = m_pDialog;
-        QMetaObject::invokeMethod(
-            pDialog,
-            [pDialog, rescan, state] {
-                if (rescan)
-                    emit pDialog->RescanInfo(state);
-                else
-                    emit pDialog->UnplugSavelyInfo(state);
-            },
-            Qt::QueuedConnection);
+        // By name, with the state copied inside Qt: nothing built here is read on the GUI
+        // thread, where the signal goes out.
+        QMetaObject::invokeMethod(m_pDialog, rescan ? "RescanInfo" : "UnplugSavelyInfo",
+                                  Qt::QueuedConnection, Q_ARG(long, state));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/ExportPicThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "module/Playback/PictureSearch/PictureExport.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -9,12 +10,13 @@ using Vantic::tagRemotePictureData;
 CExportPicThread::CExportPicThread()
 {
     setObjectName(QStringLiteral("ExportPicThread"));
+    FollowThreadEnds(this);
 }
 
 CExportPicThread::~CExportPicThread()
 {
     Stop();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void CExportPicThread::SetExportParam(const std::vector<tagRemotePictureData>& pictures,

@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "ui/Public/Table/ItemRoles.h"
 #include "ui/Public/Table/TreeViewItem.h"
 
@@ -28,7 +29,7 @@ RemoteFileSearchThread::RemoteFileSearchThread(QObject* parent)
 RemoteFileSearchThread::~RemoteFileSearchThread()
 {
     StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 bool RemoteFileSearchThread::StartSearch()

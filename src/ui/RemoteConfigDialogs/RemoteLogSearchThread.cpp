@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
@@ -20,7 +21,7 @@ RemoteLogSearchThread::RemoteLogSearchThread(QObject* parent)
 RemoteLogSearchThread::~RemoteLogSearchThread()
 {
     StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void RemoteLogSearchThread::SetSearchParam(int userID, int logHandle, int smartHandle,
@@ -28,6 +29,8 @@ void RemoteLogSearchThread::SetSearchParam(int userID, int logHandle, int smartH
                                            const Vantic::tagDeviceTime& start,
                                            const Vantic::tagDeviceTime& stop)
 {
+    // Set between runs, after the last one's end came through Qt's queue.
+    VANTIC_TAKE_OVER(this);
     m_userID = userID;
     m_logHandle = logHandle;
     m_smartHandle = smartHandle;

@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "ui/Public/LogFileXml.h"
 
 #include <QAbstractItemModel>
@@ -9,12 +10,13 @@
 CRemoteLogWriteThread::CRemoteLogWriteThread(QObject* parent)
     : QThread(parent)
 {
+    FollowThreadEnds(this);
     setObjectName("RemoteLogWrite");
 }
 
 CRemoteLogWriteThread::~CRemoteLogWriteThread()
 {
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 const QStringList& CRemoteLogWriteThread::ColumnTags()

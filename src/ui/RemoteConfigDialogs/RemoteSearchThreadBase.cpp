@@ -1,17 +1,19 @@
 #include "ui/RemoteConfigDialogs/RemoteSearchThreadBase.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include <algorithm>
 
 CRemoteSearchThreadBase::CRemoteSearchThreadBase(QObject* parent)
     : QThread(parent)
 {
+    FollowThreadEnds(this);
 }
 
 CRemoteSearchThreadBase::~CRemoteSearchThreadBase()
 {
     // The derived class stops and waits in its own destructor, while its members live.
     CRemoteSearchThreadBase::StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void CRemoteSearchThreadBase::ContinueSearch()
@@ -55,7 +57,7 @@ void CRemoteSearchThreadBase::HandOver(int total, int batchSize, const RowBuilde
             QMutexLocker locker(&m_mutex);
             send(rows, next, total);
             if (!m_sendStop)
-                m_wake.wait(&m_mutex);
+                WaitOn(m_wake, m_mutex);
         }
         if (next >= total)
             m_sendStop = true;

@@ -1,5 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
+#include "ui/Public/Async/QtThreadHandOff.h"
 #include "ui/Public/Table/ItemRoles.h"
 #include "ui/Public/Table/TreeViewItem.h"
 
@@ -19,7 +20,7 @@ RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Vantic::CPictureSearch* p
 RemoteSnapshotSearchThread::~RemoteSnapshotSearchThread()
 {
     StopSearch();
-    wait();
+    WaitForThreadEnd(*this);
 }
 
 void RemoteSnapshotSearchThread::SetSearchParam(int userID, int channel, std::uint8_t pictureType,

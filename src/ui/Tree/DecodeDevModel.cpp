@@ -30,10 +30,10 @@ bool DecodeDevModel::UpdateDecoderRow(const CHandle<CDecoder>& hDecoder)
 
 tagServerRowText DecodeDevModel::ReadRowText(const CDecoder& server) const
 {
-    return ServerRows::RowTextOf(*server.GetDecoderInfo());
+    return ServerRows::RowTextOf(server.GetDecoderInfoCopy());
 }
 
 tagServerLoginInfo DecodeDevModel::ReadLoginInfo(const CDecoder& server) const
 {
-    return ServerRows::LoginInfoOf(*server.GetDecoderInfo());
+    return ServerRows::LoginInfoOf(server.GetDecoderInfoCopy());
 }

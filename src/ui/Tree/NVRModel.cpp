@@ -30,10 +30,10 @@ bool NVRModel::UpdateNVRRow(const CHandle<CNVR>& hNVR)
 
 tagServerRowText NVRModel::ReadRowText(const CNVR& server) const
 {
-    return ServerRows::RowTextOf(*server.GetNVRInfo());
+    return ServerRows::RowTextOf(server.GetNVRInfoCopy());
 }
 
 tagServerLoginInfo NVRModel::ReadLoginInfo(const CNVR& server) const
 {
-    return ServerRows::LoginInfoOf(*server.GetNVRInfo());
+    return ServerRows::LoginInfoOf(server.GetNVRInfoCopy());
 }

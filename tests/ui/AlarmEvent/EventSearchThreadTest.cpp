@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QSignalSpy>
+#include <QStringList>
 
 #include <atomic>
 
@@ -77,6 +77,24 @@ struct CPage
     QString firstRowText;
 };
 
+// The thread's end signals as the test's thread takes them: a QSignalSpy would record them
+// on the search's thread, beside the test reading its list.
+struct CEnds
+{
+    explicit CEnds(CEventSearchThread& thread)
+    {
+        QObject::connect(&thread, &CEventSearchThread::SendWriteOver, &context, [this] { ++over; });
+        QObject::connect(&thread, &CEventSearchThread::SignalSearchFail, &context,
+                         [this] { ++failed; });
+        QObject::connect(&thread, &CEventSearchThread::SendSearchError, &context,
+                         [this](const QString& text) { errors.append(text); });
+    }
+    QObject context;
+    int over = 0;
+    int failed = 0;
+    QStringList errors;
+};
+
 } // namespace
 
 // The thread reports its errors in the texts of a UI context of the test's own.
@@ -103,10 +121,10 @@ TEST_F(EventSearchThreadTest, HandsOverBatchesOfFiveHundred)
         CEventSearchThread thread(m_contexts.Ui());
         thread.SetPlaybackEvent(&source);
         CPage page(thread);
-        QSignalSpy over(&thread, &CEventSearchThread::SendWriteOver);
+        CEnds ends(thread);
         thread.SetMotionSearch(CHandle<CChannel>(), kStart, kStart + 86400);
         thread.StartSearch();
-        ASSERT_TRUE(VanticTest::WaitUntil([&] { return over.count() == 1; })) << item.files;
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return ends.over == 1; })) << item.files;
         ASSERT_TRUE(thread.wait(5000));
         EXPECT_EQ(page.batches, item.batches) << item.files;
         EXPECT_EQ(page.pairCount, item.files);
@@ -126,13 +144,13 @@ TEST_F(EventSearchThreadTest, StopDuringAWaitEndsWithoutAnotherBatch)
     CEventSearchThread thread(m_contexts.Ui());
     thread.SetPlaybackEvent(&source);
     CPage page(thread, false);
-    QSignalSpy over(&thread, &CEventSearchThread::SendWriteOver);
+    CEnds ends(thread);
     thread.SetAlarmInSearch(CHandle<CAlarmIn>(), kStart, kStart + 3600);
     thread.StartSearch();
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return page.batches.size() == 1; }));
     thread.StartSearch(); // running: nothing changes
     thread.StopSearch();
-    ASSERT_TRUE(VanticTest::WaitUntil([&] { return over.count() == 1; }));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return ends.over == 1; }));
     ASSERT_TRUE(thread.wait(5000));
     EXPECT_EQ(page.batches.size(), 1);
     EXPECT_TRUE(page.firstRowText.endsWith("|Alarm Input"));
@@ -147,20 +165,18 @@ TEST_F(EventSearchThreadTest, FailureIsReportedAndTheNextSearchRuns)
     CEventSearchThread thread(m_contexts.Ui());
     thread.SetPlaybackEvent(&source);
     CPage page(thread);
-    QSignalSpy failed(&thread, &CEventSearchThread::SignalSearchFail);
-    QSignalSpy errors(&thread, &CEventSearchThread::SendSearchError);
-    QSignalSpy over(&thread, &CEventSearchThread::SendWriteOver);
+    CEnds ends(thread);
     thread.SetMotionSearch(CHandle<CChannel>(), kStart, kStart + 60);
     thread.StartSearch();
     ASSERT_TRUE(thread.wait(5000));
-    ASSERT_TRUE(VanticTest::WaitUntil([&] { return errors.count() == 1; }));
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_TRUE(errors.at(0).at(0).toString().contains("19")) << errors.at(0).at(0).toString().toStdString();
-    EXPECT_EQ(over.count(), 0);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return ends.errors.size() == 1; }));
+    EXPECT_EQ(ends.failed, 1);
+    EXPECT_TRUE(ends.errors.at(0).contains("19")) << ends.errors.at(0).toStdString();
+    EXPECT_EQ(ends.over, 0);
     EXPECT_TRUE(thread.IsStopped());
 
     source.fail = false;
     thread.StartSearch();
-    ASSERT_TRUE(VanticTest::WaitUntil([&] { return over.count() == 1; }));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return ends.over == 1; }));
     EXPECT_EQ(page.batches, QList<CPage::Batch>({{3, 3, 3}}));
 }

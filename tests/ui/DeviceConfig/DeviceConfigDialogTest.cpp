@@ -24,6 +24,10 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
     EXPECT_EQ(f.m_pStackedWidget->currentIndex(), DEVICE_PAGE_STATUS);
     EXPECT_EQ(f.m_plineEdit_ChannelNumber->text(), "16");
     EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TCFG0194");
+    // The flow test's samples reach the Status page from the device library's thread.
+    EXPECT_TRUE(WaitUntil([&] { return f.m_pLan1FlowLable->text().startsWith("Send:"); }, 10000))
+        << f.m_pLan1FlowLable->text().toStdString();
+    EXPECT_TRUE(f.label_41->text().startsWith("Rev:")) << f.label_41->text().toStdString();
 
     ASSERT_TRUE(Visit(DEVICE_PAGE_GENERAL));
     EXPECT_EQ(f.m_plineEdit_DeviceName->text(), "DVR-H");

@@ -11,6 +11,7 @@
 #include "ui/Public/Schedule/ScheduleGrid.h"
 #include "ui/ScheduleStore/RecordScheduleStore.h"
 #include "support/TestContexts.h"
+#include "support/TestEnvironment.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
 #include "ui/RemoteConfigDialogs/RemoteUserEdit.h"
@@ -19,7 +20,6 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -437,12 +437,20 @@ TEST(DeviceConfigLogFile, RowsAreCopiedAtTheStartAndAFileThatCannotBeMadeIsRepor
     model.setData(model.index(1, 8), "Disk <1> & more");
     QTemporaryDir folder;
     CRemoteLogWriteThread writer;
-    QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
+    // The results as the test's thread takes them: a QSignalSpy would record them on the
+    // writer's thread, beside the test reading its list.
+    QObject context;
+    QList<int> results;
+    const auto follow = [&context, &results](CRemoteLogWriteThread& thread) {
+        QObject::connect(&thread, &CRemoteLogWriteThread::SendWriteOver, &context,
+                         [&results](int result) { results.append(result); });
+    };
+    follow(writer);
     writer.SetParam(folder.filePath("log.xml"), &model);
     model.removeRows(0, 2); // the table may change meanwhile
     writer.start();
-    ASSERT_TRUE(over.wait(5000));
-    EXPECT_EQ(over.at(0).at(0).toInt(), CRemoteLogWriteThread::Written);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return results.size() == 1; }, 5000));
+    EXPECT_EQ(results.at(0), CRemoteLogWriteThread::Written);
     QFile file(folder.filePath("log.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray xml = file.readAll();
@@ -451,11 +459,11 @@ TEST(DeviceConfigLogFile, RowsAreCopiedAtTheStartAndAFileThatCannotBeMadeIsRepor
     writer.wait();
 
     CRemoteLogWriteThread nowhere;
-    QSignalSpy failed(&nowhere, &CRemoteLogWriteThread::SendWriteOver);
+    follow(nowhere);
     nowhere.SetParam(folder.filePath("missing/folder/log.xml"), &model);
     nowhere.start();
-    ASSERT_TRUE(failed.wait(5000));
-    EXPECT_EQ(failed.at(0).at(0).toInt(), CRemoteLogWriteThread::OpenFailed);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return results.size() == 2; }, 5000));
+    EXPECT_EQ(results.at(1), CRemoteLogWriteThread::OpenFailed);
     nowhere.wait();
 }
 

@@ -3,6 +3,7 @@
 #include "support/EventLoopGapProbe.h"
 #include "support/HeldWork.h"
 #include "support/ScreenShot.h"
+#include "support/StuckThreads.h"
 #include "support/TestEnvironment.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
@@ -449,7 +450,10 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
             .Start();
         (i % 2 == 0 ? onB : queue).Call([] {}).OnResult([&] { ++ended; }).Start();
     }
-    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000));
+    // Workers stuck on each other's lanes would keep the program from ever ending.
+    if (!VanticTest::TurnLoopUntil([&] { return ended == 20; }, 30000))
+        VanticTest::EndStuckProcess(std::to_string(ended) + " of 20 calls over two lanes ended",
+                                    {"DeviceCall"});
 
     // A call over more devices than the pool has workers: a lane held for it holds none.
     std::vector<std::shared_ptr<int>> walls;
@@ -460,7 +464,8 @@ TEST(DeviceWriteGateTest, ScreensOfOneDeviceShareItsLaneAndCallsOverSeveralNever
     }
     bool wide = false;
     queue.Call([] {}).AlsoOnLanes(lanes).OnResult([&] { wide = true; }).Start();
-    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return wide; }, 30000));
+    if (!VanticTest::TurnLoopUntil([&] { return wide; }, 30000))
+        VanticTest::EndStuckProcess("a call over 48 lanes did not end", {"DeviceCall"});
 }
 
 // The fate of a write is the library's answer: the device's refusal is the only failure; a

@@ -76,26 +76,38 @@ bool CAlarmGuard<T>::IsGuarded()
 template <class T>
 bool CAlarmGuard<T>::OnGuard()
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard armGuard(m_armMutex);
     // Pinned for the whole set-up: the target cannot go while its channel opens.
     const std::shared_ptr<T> pTarget = m_hTarget.Lock();
     if (pTarget == nullptr || !pTarget->IsLogin())
         return false;
-    if (m_nAlarmHandle != -1)
+    if (IsGuarded())
         return true;
     const int32_t alarmHandle = SetupChannel(*pTarget);
     if (alarmHandle != -1) {
-        m_nAlarmHandle = alarmHandle;
-        guard.Release();
+        {
+            ZRT_Guard guard(m_mutex);
+            m_nAlarmHandle = alarmHandle;
+        }
+        armGuard.Release();
         NotifyGuardState(GUARD_STATE_ARMED);
         return true;
     }
     const uint32_t errorNumber = DLK_GetLastError();
     const std::string text = FailureText(*pTarget, errorNumber);
     VANTIC_LOG(LOG_LEVEL_DBG, FailureLogLine(), text.c_str());
-    guard.Release();
+    armGuard.Release();
     CAlarmMgr::GetInstance()->ReportMessage(text);
     return false;
+}
+
+template <class T>
+int32_t CAlarmGuard<T>::TakeHandle()
+{
+    ZRT_Guard guard(m_mutex);
+    const int32_t alarmHandle = m_nAlarmHandle;
+    m_nAlarmHandle = -1;
+    return alarmHandle;
 }
 
 template <class T>
@@ -111,25 +123,24 @@ void CAlarmGuard<T>::Update()
     }
     if (state != 2)
         return;
-    ZRT_Guard guard(m_mutex);
-    if (m_nAlarmHandle == -1)
+    ZRT_Guard armGuard(m_armMutex);
+    const int32_t alarmHandle = TakeHandle();
+    if (alarmHandle == -1)
         return;
-    DLK_CloseAlarmChan_V30(m_nAlarmHandle);
-    m_nAlarmHandle = -1;
-    guard.Release();
+    DLK_CloseAlarmChan_V30(alarmHandle);
+    armGuard.Release();
     NotifyGuardState(GUARD_STATE_DISARMED);
 }
 
 template <class T>
 void CAlarmGuard<T>::CloseGuard()
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard armGuard(m_armMutex);
     // A target that logged out took its channel with it.
-    if (m_nAlarmHandle == -1 || !CanGuard())
+    if (!IsGuarded() || !CanGuard())
         return;
-    DLK_CloseAlarmChan_V30(m_nAlarmHandle);
-    m_nAlarmHandle = -1;
-    guard.Release();
+    DLK_CloseAlarmChan_V30(TakeHandle());
+    armGuard.Release();
     NotifyGuardState(GUARD_STATE_DISARMED);
 }
 

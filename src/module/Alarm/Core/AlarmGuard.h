@@ -65,6 +65,8 @@ public:
 
 private:
     void CloseGuard();
+    // The channel's handle, leaving none.
+    int32_t TakeHandle();
     // Specialised per target type.
     static int32_t SetupChannel(T& target);
     static std::string FailureText(T& target, uint32_t errorNumber);
@@ -74,7 +76,10 @@ private:
     const bool m_bAutoArm = true;
     int32_t m_nAlarmHandle = -1;
     bool m_bObserving = false;
-    ZRT_Mutex m_mutex;
+    // Keeps arming and disarming in turn, across the device's answer; taken first and by
+    // nothing else, so IsGuarded never waits on the network.
+    ZRT_Mutex m_armMutex;
+    ZRT_Mutex m_mutex; // the handle only
 };
 
 class CDeviceGuard final : public CAlarmGuard<CDevice>

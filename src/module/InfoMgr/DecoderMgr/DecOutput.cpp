@@ -64,7 +64,9 @@ bool CDecOutput::SetDivideType(int windowCount)
     data.DivideType = windowCount;
     if (!CDecoderOutputDataProcess::Update(data))
         return false;
-    m_outputData = data;
+    // Only the field that changed: a decoder's login reads the output's kind and number
+    // on its own thread.
+    m_outputData.DivideType = windowCount;
     return true;
 }
 
@@ -77,7 +79,8 @@ bool CDecOutput::SetPosition(int x, int y)
     data.YPos = y;
     if (!CDecoderOutputDataProcess::Update(data))
         return false;
-    m_outputData = data;
+    m_outputData.XPos = x;
+    m_outputData.YPos = y;
     return true;
 }
 
@@ -90,7 +93,8 @@ bool CDecOutput::SetSize(int width, int height)
     data.Height = height;
     if (!CDecoderOutputDataProcess::Update(data))
         return false;
-    m_outputData = data;
+    m_outputData.Width = width;
+    m_outputData.Height = height;
     return true;
 }
 

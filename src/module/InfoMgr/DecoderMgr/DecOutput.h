@@ -26,7 +26,7 @@ enum DecOutputState
 
 // One video output of a decoder, that is one monitor of the TV wall. Owned by its
 // decoder. The setters and getters take no lock: the TV-wall pages call them on the
-// GUI thread; the decoder builds outputs and sets capabilities under its own mutex.
+// GUI thread; the decoder's login builds outputs and sets their capabilities.
 class CDecOutput : public CObservableDecOutput
 {
 public:

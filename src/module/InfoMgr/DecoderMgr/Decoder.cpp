@@ -122,9 +122,15 @@ CDecoder::~CDecoder()
     } catch (...) {
         // An observer failing must not stop the decoder from going.
     }
-    ZRT_Guard guard(m_mutex);
-    ReleaseDecChannels();
-    ReleaseOutputs();
+    std::vector<CHandle<CDecChannel>> channels;
+    Outputs outputs;
+    {
+        ZRT_Guard guard(m_mutex);
+        channels.swap(m_decChannels);
+        outputs.swap(m_outputs);
+    }
+    Release(channels);
+    Release(outputs);
 }
 
 void CDecoder::LoadOutputs()
@@ -150,20 +156,18 @@ void CDecoder::LoadOutputs()
     }
 }
 
-void CDecoder::ReleaseDecChannels()
+void CDecoder::Release(std::vector<CHandle<CDecChannel>>& channels)
 {
-    for (CHandle<CDecChannel>& hChannel : m_decChannels) {
+    for (CHandle<CDecChannel>& hChannel : channels)
         hChannel.Reset(nullptr, false);
-    }
-    m_decChannels.clear();
+    channels.clear();
 }
 
-void CDecoder::ReleaseOutputs()
+void CDecoder::Release(Outputs& outputs)
 {
-    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+    for (CHandle<CDecOutput>& hOutput : outputs)
         hOutput.Reset(nullptr, false);
-    }
-    m_outputs.clear();
+    outputs.clear();
 }
 
 int CDecoder::ClassifyKind(int deviceType, int bncCount, int currentKind)
@@ -188,49 +192,54 @@ int CDecoder::ClassifyKind(int deviceType, int bncCount, int currentKind)
     }
 }
 
-void CDecoder::LogoutHandle(int32_t userId)
-{
-    DLK_Logout_V30(userId);
-    m_nUserID = -1;
-}
-
 bool CDecoder::Login()
 {
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID >= 0)
-        return true;
+    // The device and the database are asked with no lock but the login lock: the TV wall's
+    // save reads the outputs inside a database batch.
+    ZRT_Guard loginGuard(m_loginMutex);
+    tagDecoderData data;
+    Outputs outputs;
+    int kind = DECODER_KIND_NONE;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID >= 0)
+            return true;
+        data = m_decoderData;
+        outputs = m_outputs;
+        kind = m_nKind;
+    }
 
     DLK_DEVICEINFO_V30 reply;
     std::memset(&reply, 0, sizeof(reply));
     int32_t userId = -1;
 
-    LoginAddressKind kind = LoginAddressKind::Address;
-    switch (m_decoderData.LoginType) {
+    LoginAddressKind addressKind = LoginAddressKind::Address;
+    switch (data.LoginType) {
     case DECODER_LOGIN_ADDRESS:
         break;
     case DECODER_LOGIN_DOMAIN:
-        kind = LoginAddressKind::DomainName;
+        addressKind = LoginAddressKind::DomainName;
         break;
     case DECODER_LOGIN_IPSERVER:
-        kind = LoginAddressKind::ResolveServer;
+        addressKind = LoginAddressKind::ResolveServer;
         break;
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
     }
     // The IP server knows a decoder by its name and serial number together.
-    LoginAddressQuery query = LoginAddressQueryOf(m_decoderData, kind);
+    LoginAddressQuery query = LoginAddressQueryOf(data, addressKind);
     query.serverPort = GetIPServerPort();
     query.lookup = DeviceIdLookup::NameAndSerial;
-    query.deviceName = FieldText(m_decoderData.Name);
-    query.serialNumber = FieldText(m_decoderData.Identifier);
+    query.deviceName = FieldText(data.Name);
+    query.serialNumber = FieldText(data.Identifier);
     const LoginAddress target = ResolveLoginAddress(query);
     if (target.error == LoginAddressError::NameNotResolved) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_DNS);
         return false;
     }
     if (target.IsValid()) {
-        userId = DLK_Login_V30(target.address.c_str(), target.port, m_decoderData.UserName,
-                               m_decoderData.UserPwd, &reply);
+        userId = DLK_Login_V30(target.address.c_str(), target.port, data.UserName,
+                               data.UserPwd, &reply);
     }
 
     if (userId < 0) {
@@ -238,19 +247,19 @@ bool CDecoder::Login()
         VANTIC_LOG(LOG_LEVEL_ERR,
                    "[kd][CDecoder]Login decoder failed, decoder name: '%s', error code: %d, "
                    "error message: '%s'",
-                   m_decoderData.Name, code, DLK_GetErrorMsg(&code));
+                   data.Name, code, DLK_GetErrorMsg(&code));
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
         return false;
     }
 
     const std::string serial = FieldText(reply.serialNumber, kSerialBytes);
-    if (CDecoderDataProcess::ExistsIdentifier(serial.c_str(), m_decoderData.LSH)) {
-        LogoutHandle(userId);
+    if (CDecoderDataProcess::ExistsIdentifier(serial.c_str(), data.LSH)) {
+        DLK_Logout_V30(userId);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_EXISTS);
         return false;
     }
-    if (m_decoderData.LoginType == DECODER_LOGIN_IPSERVER)
-        CopyTextToBuffer(m_decoderData.Address, target.address, 64);
+    if (data.LoginType == DECODER_LOGIN_IPSERVER)
+        CopyTextToBuffer(data.Address, target.address, 64);
 
     const int deviceType = reply.deviceType;
     std::vector<uint8_t> decoderAbility(kDecoderAbilityBytes, 0);
@@ -267,7 +276,7 @@ bool CDecoder::Login()
                              static_cast<uint32_t>(kDecoderAbilityBytes))
         != 0) {
         if (deviceType != 27 && deviceType != 28 && deviceType != 29) {
-            LogoutHandle(userId);
+            DLK_Logout_V30(userId);
             SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER);
             return false;
         }
@@ -294,7 +303,7 @@ bool CDecoder::Login()
     } else {
         if (deviceType != 20 && deviceType != 4) {
             SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER);
-            LogoutHandle(userId);
+            DLK_Logout_V30(userId);
             return false;
         }
         bncCount = reply.analogChannelCount;
@@ -302,55 +311,80 @@ bool CDecoder::Login()
         startDecChan = reply.startChannel;
     }
 
+    std::vector<CHandle<CDecChannel>> decChannels;
     for (int i = 0; i < decChanCount; ++i)
-        m_decChannels.emplace_back(std::make_shared<CDecChannel>(startDecChan + i, true), true);
+        decChannels.emplace_back(std::make_shared<CDecChannel>(startDecChan + i, true), true);
 
-    const bool sameDevice =
-        serial == FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
-    if (!sameDevice || bncCount != m_decoderData.BNCOutputNum
-        || vgaCount != m_decoderData.VGAOutputNum || hdmiCount != m_decoderData.HDMIOutputNum
-        || dviCount != m_decoderData.DVIOutputNum) {
-        ReleaseOutputs();
-        CDecoderOutputDataProcess::DeleteByDecoderLSH(m_decoderData.LSH);
+    const bool sameDevice = serial == FieldText(data.Identifier, sizeof(data.Identifier));
+    bool replaced = false;
+    if (!sameDevice || bncCount != data.BNCOutputNum || vgaCount != data.VGAOutputNum
+        || hdmiCount != data.HDMIOutputNum || dviCount != data.DVIOutputNum) {
+        CDecoderOutputDataProcess::DeleteByDecoderLSH(data.LSH);
         if (!sameDevice)
-            CopyTextToBuffer(m_decoderData.Identifier, serial, kSerialBytes);
-        m_decoderData.BNCOutputNum = bncCount;
-        m_decoderData.VGAOutputNum = vgaCount;
-        m_decoderData.HDMIOutputNum = hdmiCount;
-        m_decoderData.DVIOutputNum = dviCount;
+            CopyTextToBuffer(data.Identifier, serial, kSerialBytes);
+        data.BNCOutputNum = bncCount;
+        data.VGAOutputNum = vgaCount;
+        data.HDMIOutputNum = hdmiCount;
+        data.DVIOutputNum = dviCount;
         if (deviceType == kMultiInterfaceDecoderType && hasMultiAbility)
-            BuildOutputsFromMultiAbility(multiAbility.data());
+            outputs = BuildOutputsFromMultiAbility(data, multiAbility.data());
         else
-            BuildOutputsFromDecoderAbility(decoderAbility.data());
-        CDecoderDataProcess::Update(m_decoderData);
+            outputs = BuildOutputsFromDecoderAbility(data, decoderAbility.data());
+        CDecoderDataProcess::Update(data);
+        replaced = true;
     }
 
     if (deviceType == kMultiInterfaceDecoderType && hasMultiAbility)
-        SetCapabilitiesFromMultiAbility(multiAbility.data());
+        SetCapabilitiesFromMultiAbility(outputs, multiAbility.data());
     else
-        SetCapabilitiesFromDecoderAbility(decoderAbility.data());
+        SetCapabilitiesFromDecoderAbility(outputs, decoderAbility.data());
 
-    m_nKind = ClassifyKind(deviceType, bncCount, m_nKind);
-    m_nUserID = userId;
-    for (CHandle<CDecOutput>& hOutput : m_outputs)
+    Outputs released;
+    std::vector<CHandle<CDecChannel>> releasedChannels;
+    {
+        // Published field by field: the record is read without the lock (GetDecoderInfo).
+        ZRT_Guard guard(m_mutex);
+        if (data.LoginType == DECODER_LOGIN_IPSERVER)
+            CopyTextToBuffer(m_decoderData.Address, FieldText(data.Address), 64);
+        if (!sameDevice)
+            CopyTextToBuffer(m_decoderData.Identifier, serial, kSerialBytes);
+        if (replaced) {
+            m_decoderData.BNCOutputNum = data.BNCOutputNum;
+            m_decoderData.VGAOutputNum = data.VGAOutputNum;
+            m_decoderData.HDMIOutputNum = data.HDMIOutputNum;
+            m_decoderData.DVIOutputNum = data.DVIOutputNum;
+            released.swap(m_outputs);
+            m_outputs = outputs;
+        }
+        releasedChannels.swap(m_decChannels);
+        m_decChannels = std::move(decChannels);
+        m_nKind = ClassifyKind(deviceType, bncCount, kind);
+        m_nUserID = userId;
+    }
+    Release(released);
+    Release(releasedChannels);
+    for (CHandle<CDecOutput>& hOutput : outputs)
         hOutput->SetLogin();
     NotifyState(DECODER_STATE_LOGIN);
     VANTIC_LOG(LOG_LEVEL_INF, "[kd][CDecoder]Login decoder successful, decoder name: '%s'",
-               m_decoderData.Name);
+               data.Name);
     return true;
 }
 
-void CDecoder::AppendOutput(tagDecoderOutputData& data, const std::vector<int>& divisions)
+void CDecoder::AppendOutput(const tagDecoderData& decoder, tagDecoderOutputData& data,
+                            const std::vector<int>& divisions, Outputs& outputs)
 {
-    data.DecoderLSH = m_decoderData.LSH;
+    data.DecoderLSH = decoder.LSH;
     if (!CDecoderOutputDataProcess::Insert(data))
         return;
     CDecoderOutputWndDivideDataProcess::InsertAll(divisions, data.LSH);
-    m_outputs.emplace_back(std::make_shared<CDecOutput>(data, divisions, true), true);
+    outputs.emplace_back(std::make_shared<CDecOutput>(data, divisions, true), true);
 }
 
-void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
+CDecoder::Outputs CDecoder::BuildOutputsFromDecoderAbility(const tagDecoderData& decoder,
+                                                           const uint8_t* ability)
 {
+    Outputs outputs;
     // Outputs of one kind, numbered from firstNo; the record describes the divisions of
     // the first describedCount of them, later ones support one window.
     const auto appendOutputs = [&](int count, int firstNo, int type, int describedCount,
@@ -364,29 +398,32 @@ void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
                 i < describedCount ? CDecOutput::DivisionsFromBytes(
                                          ability + divisionsAt + divisionBytes * i, divisionBytes)
                                    : std::vector<int>{1};
-            AppendOutput(data, divisions);
+            AppendOutput(decoder, data, divisions, outputs);
         }
     };
-    appendOutputs(m_decoderData.VGAOutputNum, 1, DEC_OUTPUT_VGA, kMaxVGAOutputs, kVGADivisionsAt,
+    appendOutputs(decoder.VGAOutputNum, 1, DEC_OUTPUT_VGA, kMaxVGAOutputs, kVGADivisionsAt,
                   kVGADivisionBytes);
     // The BNC outputs share one list.
     const std::vector<int> bncDivisions =
         CDecOutput::DivisionsFromBytes(ability + kBNCDivisionsAt, kBNCDivisionBytes);
-    for (int j = 0; j < m_decoderData.BNCOutputNum; ++j) {
+    for (int j = 0; j < decoder.BNCOutputNum; ++j) {
         tagDecoderOutputData data;
         CopyTextToBuffer(data.Name, OutputName(j + 1), 64);
         data.OutputNo = j + 9;
         data.OutputType = DEC_OUTPUT_BNC;
-        AppendOutput(data, bncDivisions);
+        AppendOutput(decoder, data, bncDivisions, outputs);
     }
-    appendOutputs(m_decoderData.HDMIOutputNum, 25, DEC_OUTPUT_HDMI, kMaxHDMIOrDVIOutputs,
+    appendOutputs(decoder.HDMIOutputNum, 25, DEC_OUTPUT_HDMI, kMaxHDMIOrDVIOutputs,
                   kHDMIDivisionsAt, kDisplayDivisionBytes);
-    appendOutputs(m_decoderData.DVIOutputNum, 29, DEC_OUTPUT_DVI, kMaxHDMIOrDVIOutputs,
+    appendOutputs(decoder.DVIOutputNum, 29, DEC_OUTPUT_DVI, kMaxHDMIOrDVIOutputs,
                   kDVIDivisionsAt, kDisplayDivisionBytes);
+    return outputs;
 }
 
-void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
+CDecoder::Outputs CDecoder::BuildOutputsFromMultiAbility(const tagDecoderData& decoder,
+                                                         const uint8_t* ability)
 {
+    Outputs outputs;
     const int start = ability[kStartDecChanAt];
     std::vector<int> displayList;
     std::vector<int> bncList;
@@ -405,15 +442,15 @@ void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
                                                           kDisplayDivisionBytes);
         }
     }
-    for (int l = 0; l < m_decoderData.BNCOutputNum && l < static_cast<int>(bncList.size());
+    for (int l = 0; l < decoder.BNCOutputNum && l < static_cast<int>(bncList.size());
          ++l) {
         tagDecoderOutputData data;
         CopyTextToBuffer(data.Name, OutputName(l + 1), 64);
         data.OutputNo = start + bncList[static_cast<size_t>(l)];
         data.OutputType = DEC_OUTPUT_BNC;
-        AppendOutput(data, bncDivisions);
+        AppendOutput(decoder, data, bncDivisions, outputs);
     }
-    for (int m = 0; m < m_decoderData.VGAOutputNum && m < static_cast<int>(displayList.size());
+    for (int m = 0; m < decoder.VGAOutputNum && m < static_cast<int>(displayList.size());
          ++m) {
         tagDecoderOutputData data;
         CopyTextToBuffer(data.Name, OutputName(m + 1), 64);
@@ -428,13 +465,14 @@ void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
                 entry + kEntryDivisionsAt + kDisplayDivisionBytes * static_cast<size_t>(k),
                 kDisplayDivisionBytes);
         }
-        AppendOutput(data, divisions);
+        AppendOutput(decoder, data, divisions, outputs);
     }
+    return outputs;
 }
 
-void CDecoder::SetCapabilitiesFromDecoderAbility(const uint8_t* ability)
+void CDecoder::SetCapabilitiesFromDecoderAbility(const Outputs& outputs, const uint8_t* ability)
 {
-    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+    for (const CHandle<CDecOutput>& hOutput : outputs) {
         int first = 0;
         int last = -1;
         switch (hOutput->GetDecOutputInfo()->OutputType) {
@@ -462,7 +500,7 @@ void CDecoder::SetCapabilitiesFromDecoderAbility(const uint8_t* ability)
     }
 }
 
-void CDecoder::SetCapabilitiesFromMultiAbility(const uint8_t* ability)
+void CDecoder::SetCapabilitiesFromMultiAbility(const Outputs& outputs, const uint8_t* ability)
 {
     const int start = ability[kStartDecChanAt];
     std::vector<int> bncChannels;
@@ -477,7 +515,7 @@ void CDecoder::SetCapabilitiesFromMultiAbility(const uint8_t* ability)
         for (int j = 0; j < entry[kEntryDecChanCountAt]; ++j)
             pList->push_back(entry[kEntryFirstDecChanAt] + j);
     }
-    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+    for (const CHandle<CDecOutput>& hOutput : outputs) {
         const tagDecoderOutputData* pData = hOutput->GetDecOutputInfo();
         const bool display = pData->OutputType == DEC_OUTPUT_MULTI;
         int k = -1;
@@ -509,16 +547,30 @@ void CDecoder::SetCapabilitiesFromMultiAbility(const uint8_t* ability)
 void CDecoder::Logout()
 {
     NotifyState(DECODER_STATE_LOGOUT_BEGIN);
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID < 0)
-        return;
-    ReleaseDecChannels();
-    for (CHandle<CDecOutput>& hOutput : m_outputs)
+    ZRT_Guard loginGuard(m_loginMutex);
+    int32_t userId = -1;
+    std::vector<CHandle<CDecChannel>> channels;
+    Outputs outputs;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID < 0)
+            return;
+        userId = m_nUserID;
+        m_nUserID = -1;
+        channels.swap(m_decChannels);
+        outputs = m_outputs;
+    }
+    Release(channels);
+    for (CHandle<CDecOutput>& hOutput : outputs)
         hOutput->SetLogout();
-    DLK_Logout_V30(m_nUserID);
-    m_nUserID = -1;
-    guard.Release();
+    DLK_Logout_V30(userId);
     NotifyState(DECODER_STATE_LOGOUT);
+}
+
+tagDecoderData CDecoder::GetDecoderInfoCopy() const
+{
+    ZRT_Guard guard(m_mutex);
+    return m_decoderData;
 }
 
 bool CDecoder::IsLogin()
@@ -582,17 +634,21 @@ int CDecoder::GetStartDecChannel()
 bool CDecoder::Modify(const std::string& name, const std::string& address, unsigned short port,
                       const std::string& userName, const std::string& password, int loginType)
 {
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID >= 0 || name.empty() || address.empty() || userName.empty()
-        || password.empty()) {
-        return false;
+    // The login lock keeps a login from starting meanwhile; the row is written outside the
+    // mutex.
+    ZRT_Guard loginGuard(m_loginMutex);
+    tagDecoderData data;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID >= 0)
+            return false;
+        data = m_decoderData;
     }
+    if (name.empty() || address.empty() || userName.empty() || password.empty())
+        return false;
     CDecoderMgr* pMgr = CSingleton<CDecoderMgr>::GetInstance();
-    if (pMgr->IsNameUsed(name, m_decoderData.LSH)
-        || pMgr->IsAddressUsed(address, port, m_decoderData.LSH)) {
+    if (pMgr->IsNameUsed(name, data.LSH) || pMgr->IsAddressUsed(address, port, data.LSH))
         return false;
-    }
-    tagDecoderData data = m_decoderData;
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
@@ -601,6 +657,7 @@ bool CDecoder::Modify(const std::string& name, const std::string& address, unsig
     data.LoginType = loginType;
     if (!CDecoderDataProcess::Update(data))
         return false;
+    ZRT_Guard guard(m_mutex);
     m_decoderData = data;
     return true;
 }
@@ -623,15 +680,19 @@ bool CDecoder::ModifyByIPServer(const std::string& name, unsigned short port,
                                 const std::string& userName, const std::string& password,
                                 const std::string& serverAddress, const std::string& serial)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard loginGuard(m_loginMutex);
     if (name.empty() || userName.empty() || password.empty() || serverAddress.empty())
         return false;
+    tagDecoderData data;
+    {
+        ZRT_Guard guard(m_mutex);
+        data = m_decoderData;
+    }
     CDecoderMgr* pMgr = CSingleton<CDecoderMgr>::GetInstance();
-    if (pMgr->IsNameUsed(name, m_decoderData.LSH)
-        || (!serial.empty() && pMgr->IsSerialUsed(serial, m_decoderData.LSH))) {
+    if (pMgr->IsNameUsed(name, data.LSH)
+        || (!serial.empty() && pMgr->IsSerialUsed(serial, data.LSH))) {
         return false;
     }
-    tagDecoderData data = m_decoderData;
     const bool otherDevice =
         !serial.empty() && serial != FieldText(data.Identifier, sizeof(data.Identifier));
     if (otherDevice) {
@@ -649,12 +710,20 @@ bool CDecoder::ModifyByIPServer(const std::string& name, unsigned short port,
     data.LoginType = DECODER_LOGIN_IPSERVER;
     if (!CDecoderDataProcess::Update(data))
         return false;
-    if (otherDevice) {
-        ReleaseDecChannels();
-        ReleaseOutputs();
+    if (otherDevice)
         CDecoderOutputDataProcess::DeleteByDecoderLSH(data.LSH);
+    std::vector<CHandle<CDecChannel>> channels;
+    Outputs outputs;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (otherDevice) {
+            channels.swap(m_decChannels);
+            outputs.swap(m_outputs);
+        }
+        m_decoderData = data;
     }
-    m_decoderData = data;
+    Release(channels);
+    Release(outputs);
     return true;
 }
 

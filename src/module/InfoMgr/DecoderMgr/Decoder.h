@@ -53,7 +53,9 @@ enum DecoderKind
 constexpr int kMultiInterfaceDecoderType = 201;
 
 // One decoder. Owned by the decoder manager; everybody else holds a CHandle<CDecoder>.
-// Its mutex guards every field and is held across the whole login.
+// Its mutex guards the fields and is held only to read or publish them, never across the
+// device or the database; the login lock keeps the logins, logouts and changes of the
+// decoder in turn and is taken before any other lock.
 class CDecoder : public CObservableDecoder, public CBaseErrorCode
 {
 public:
@@ -70,6 +72,8 @@ public:
     // The record inside the object; the address of a login by IP server is written
     // at login.
     const tagDecoderData* GetDecoderInfo() const { return &m_decoderData; }
+    // A copy taken under the mutex, for a thread other than the one that logs in.
+    tagDecoderData GetDecoderInfoCopy() const;
     int GetDecoderKind();
 
     int GetOutputCount();
@@ -95,22 +99,29 @@ public:
 private:
     bool Modify(const std::string& name, const std::string& address, unsigned short port,
                 const std::string& userName, const std::string& password, int loginType);
+    using Outputs = std::vector<CHandle<CDecOutput>>;
     void LoadOutputs();
-    void ReleaseDecChannels();
-    void ReleaseOutputs();
-    void BuildOutputsFromDecoderAbility(const uint8_t* ability);
-    void BuildOutputsFromMultiAbility(const uint8_t* ability);
-    void AppendOutput(tagDecoderOutputData& data, const std::vector<int>& divisions);
-    void SetCapabilitiesFromDecoderAbility(const uint8_t* ability);
-    void SetCapabilitiesFromMultiAbility(const uint8_t* ability);
-    void LogoutHandle(int32_t userId);
+    // Empties the handles of objects the decoder no longer lists; no lock is held.
+    static void Release(std::vector<CHandle<CDecChannel>>& channels);
+    static void Release(Outputs& outputs);
+    // The outputs of a record's counts, with their rows: outside every lock.
+    static Outputs BuildOutputsFromDecoderAbility(const tagDecoderData& decoder,
+                                                  const uint8_t* ability);
+    static Outputs BuildOutputsFromMultiAbility(const tagDecoderData& decoder,
+                                                const uint8_t* ability);
+    static void AppendOutput(const tagDecoderData& decoder, tagDecoderOutputData& data,
+                             const std::vector<int>& divisions, Outputs& outputs);
+    static void SetCapabilitiesFromDecoderAbility(const Outputs& outputs,
+                                                  const uint8_t* ability);
+    static void SetCapabilitiesFromMultiAbility(const Outputs& outputs, const uint8_t* ability);
 
     tagDecoderData m_decoderData;
     int32_t m_nUserID = -1;
     int m_nKind = DECODER_KIND_NONE;
     std::vector<CHandle<CDecChannel>> m_decChannels; // owned
     std::vector<CHandle<CDecOutput>> m_outputs; // owned
-    ZRT_Mutex m_mutex;
+    ZRT_Mutex m_loginMutex;
+    mutable ZRT_Mutex m_mutex;
 };
 
 } // namespace Vantic

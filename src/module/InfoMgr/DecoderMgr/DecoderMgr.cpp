@@ -199,8 +199,8 @@ CHandle<CDecoder> CDecoderMgr::GetDecoderBySerial(const std::string& serial)
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderByUserID(int userId)
 {
-    // The login handle is read under each decoder's mutex, which a login holds for
-    // its whole run: search a copy so the list lock is not held meanwhile.
+    // The login handle is read under each decoder's mutex: search a copy, so the list
+    // lock is never held around another object's lock.
     for (const CHandle<CDecoder>& hDecoder : m_decoders.All()) {
         const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
         if (pDecoder && pDecoder->GetUserID() == userId)

@@ -3,6 +3,7 @@
 #include "module/Public/DeviceWriteGate.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
@@ -80,36 +81,45 @@ void CChannel::SetOffline()
     Notify(CHANNEL_STATE_OFFLINE);
 }
 
-void CChannel::StoreRecord()
+void CChannel::ChangeRecord(const std::function<bool(tagChannelData&)>& change)
 {
-    CChannelDataProcess::Update(m_channelData);
+    CDataBaseTransaction batch;
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+        if (change(m_channelData))
+            CChannelDataProcess::Update(m_channelData);
+    }
+    batch.Commit();
 }
 
 void CChannel::SetChannelNo(int channelNo)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
-    if (m_channelData.ChannelNo == channelNo)
-        return;
-    m_channelData.ChannelNo = channelNo;
-    StoreRecord();
+    ChangeRecord([channelNo](tagChannelData& record) {
+        if (record.ChannelNo == channelNo)
+            return false;
+        record.ChannelNo = channelNo;
+        return true;
+    });
 }
 
 void CChannel::SetChannelType(int channelType)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
-    if (m_channelData.ChannelType == channelType)
-        return;
-    m_channelData.ChannelType = channelType;
-    StoreRecord();
+    ChangeRecord([channelType](tagChannelData& record) {
+        if (record.ChannelType == channelType)
+            return false;
+        record.ChannelType = channelType;
+        return true;
+    });
 }
 
 void CChannel::SetPicturePath(const std::string& path)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
-    if (EqualText(m_channelData.PicturePath, path, 256))
-        return;
-    CopyTextToBuffer(m_channelData.PicturePath, path, 256);
-    StoreRecord();
+    ChangeRecord([&path](tagChannelData& record) {
+        if (EqualText(record.PicturePath, path, 256))
+            return false;
+        CopyTextToBuffer(record.PicturePath, path, 256);
+        return true;
+    });
 }
 
 bool CChannel::RefreshName()
@@ -149,11 +159,12 @@ bool CChannel::RefreshName()
         reinterpret_cast<const char*>(picture.data() + kPictureNameOffset), kPictureNameBytes);
     if (name.empty())
         return true;
-    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
-    if (name != m_channelData.Name) {
-        CopyTextToBuffer(m_channelData.Name, name, 64);
-        StoreRecord();
-    }
+    ChangeRecord([&name](tagChannelData& record) {
+        if (name == record.Name)
+            return false;
+        CopyTextToBuffer(record.Name, name, 64);
+        return true;
+    });
     return true;
 }
 
@@ -165,22 +176,25 @@ CHandle<CNVR> CChannel::GetNVR()
 
 void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
 {
+    // The database's batch before the channel's locks, as in ChangeRecord.
+    CDataBaseTransaction batch;
     ZRT_Guard guard(m_nvrLock);
-    if (hNVR == m_hNVR)
-        return;
     const bool wasBound = !m_hNVR.Empty();
-    if (hNVR.Empty() && !wasBound && m_channelData.NVRLSH == -1)
+    if (hNVR == m_hNVR || (hNVR.Empty() && !wasBound && m_channelData.NVRLSH == -1)) {
+        // Nothing written: an enclosing batch goes on as it was.
+        batch.Commit();
         return;
+    }
     // The link stays alive while m_hNVR holds it, even when its NVR was deleted.
     if (m_bNVRAttached)
         Detach(m_hNVR.GetLink());
     m_bNVRAttached = false;
     m_hNVR = hNVR;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_recordLock);
-        m_channelData.NVRLSH = hNVR.Empty() ? -1 : hNVR->GetNVRInfo()->LSH;
-        StoreRecord();
-    }
+    ChangeRecord([&hNVR](tagChannelData& record) {
+        record.NVRLSH = hNVR.Empty() ? -1 : hNVR->GetNVRInfo()->LSH;
+        return true;
+    });
+    batch.Commit();
     if (wasBound)
         Notify(CHANNEL_STATE_NVR_UNBOUND);
     if (!hNVR.Empty()) {
@@ -222,26 +236,34 @@ bool CChannel::SetPresetName(const std::string& name, int presetNo)
 {
     if (presetNo < 1 || presetNo > kPresetCount)
         return false;
+    // One batch, taken before the list's lock: the list changes only once its rows did.
+    CDataBaseTransaction batch;
     ZRT_Guard guard(m_presetLock);
-    if (m_presets.size() != static_cast<size_t>(kPresetCount)) {
+    std::vector<tagPresetData> presets = m_presets;
+    if (presets.size() != static_cast<size_t>(kPresetCount)) {
         // A partial list from an old database is replaced by the full one.
-        std::vector<tagPresetData> presets(static_cast<size_t>(kPresetCount));
-        BeginTransaction();
-        for (const tagPresetData& old : m_presets)
+        for (const tagPresetData& old : presets)
             CPresetDataProcess::Delete(old.LSH);
+        presets.assign(static_cast<size_t>(kPresetCount), tagPresetData());
         for (int i = 0; i < kPresetCount; ++i) {
             tagPresetData& preset = presets[static_cast<size_t>(i)];
             preset.ChannelLSH = m_channelData.LSH;
             preset.PresetNo = i + 1;
             CPresetDataProcess::Insert(preset);
         }
-        if (!CommitTransaction())
-            return false;
-        m_presets.swap(presets);
     }
-    tagPresetData& preset = m_presets[static_cast<size_t>(presetNo - 1)];
+    tagPresetData& preset = presets[static_cast<size_t>(presetNo - 1)];
     CopyTextToBuffer(preset.Name, name, 64);
-    return CPresetDataProcess::Update(preset);
+    if (!CPresetDataProcess::Update(preset) || !batch.Commit())
+        return false;
+    m_presets.swap(presets);
+    return true;
+}
+
+int CChannel::RecordChannelNo()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_recordLock);
+    return m_channelData.ChannelNo;
 }
 
 bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
@@ -251,12 +273,13 @@ bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
     const std::shared_ptr<CDevice> pDevice = m_device.Lock();
     if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || pDevice == nullptr)
         return false;
-    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    // The device is asked with no lock held.
+    const int channelNo = RecordChannelNo();
     std::vector<uint8_t> block(kZeroZoomBytes, 0);
     uint32_t returned = 0;
     const int userId = pDevice->GetUserID();
-    if (DLK_GetDVRConfig(userId, DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
-                         kZeroZoomBytes, &returned)
+    if (DLK_GetDVRConfig(userId, DLK_GET_ZERO_ZOOM, channelNo, block.data(), kZeroZoomBytes,
+                         &returned)
         == 0) {
         return false;
     }
@@ -264,7 +287,7 @@ bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
     std::memcpy(block.data() + 8, &y, sizeof(y));
     block[12] = zoomed ? 1 : 0;
     return GatedSend("DLK_SET_ZERO_ZOOM", [&] {
-        return DLK_SetDVRConfig(userId, DLK_SET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
+        return DLK_SetDVRConfig(userId, DLK_SET_ZERO_ZOOM, channelNo, block.data(),
                                 kZeroZoomBytes);
     });
 }
@@ -274,10 +297,9 @@ bool CChannel::GetZeroZoom(float& x, float& y, bool& zoomed)
     const std::shared_ptr<CDevice> pDevice = m_device.Lock();
     if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || pDevice == nullptr)
         return false;
-    std::shared_lock<boost::shared_mutex> lock(m_recordLock);
     std::vector<uint8_t> block(kZeroZoomBytes, 0);
     uint32_t returned = 0;
-    if (DLK_GetDVRConfig(pDevice->GetUserID(), DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo,
+    if (DLK_GetDVRConfig(pDevice->GetUserID(), DLK_GET_ZERO_ZOOM, RecordChannelNo(),
                          block.data(), kZeroZoomBytes, &returned)
         == 0) {
         return false;

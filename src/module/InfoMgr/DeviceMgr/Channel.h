@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -102,7 +103,11 @@ public:
     void Update() override;
 
 private:
-    void StoreRecord();
+    // Changes the record under its lock and writes its row when change says it changed. The
+    // database's batch is taken first, as every batch that reaches a channel holds it while
+    // it takes the record's lock (a device's login numbers its channels inside one).
+    void ChangeRecord(const std::function<bool(tagChannelData&)>& change);
+    int RecordChannelNo();
 
     tagChannelData m_channelData;
     CBackReference<CDevice> m_device; // not owned: the device that owns this channel

@@ -3,6 +3,7 @@
 #include "module/Public/DeviceWriteGate.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
 #include "module/Public/Utilities/DeviceTime.h"
@@ -183,6 +184,7 @@ bool CDevice::Login()
     m_strLoginAddress = loginAddress;
 
     if (userId < 0) {
+        dataLock.unlock();
         int32_t code = 0;
         LogLoginFailure(m_deviceData.Name, code);
         if (loginType == DEVICE_LOGIN_TUNNEL)
@@ -192,6 +194,7 @@ bool CDevice::Login()
     }
 
     if (!IsEncodingDeviceType(reply.deviceTypeCode)) {
+        dataLock.unlock();
         DLK_Logout_V30(userId);
         if (loginType == DEVICE_LOGIN_TUNNEL)
             DestroyTunnels();
@@ -229,10 +232,22 @@ bool CDevice::Login()
         m_deviceData.RealIpChanNum = reply.ipChannelCount;
         m_deviceData.ZeroChanNum = reply.zeroChannelCount;
         changed = true;
+        // The channel list changes with its rows under the data lock: the database's batch
+        // is taken first, as everywhere (only login-lock holders change the record meanwhile).
+        dataLock.unlock();
+        CDataBaseTransaction batch;
+        dataLock.lock();
         UpdateChannelList(dataLock);
+        dataLock.unlock();
+        batch.Commit();
+        dataLock.lock();
     }
-    if (changed)
-        CDeviceDataProcess::Update(m_deviceData);
+    if (changed) {
+        const tagDeviceData row = m_deviceData;
+        dataLock.unlock();
+        CDeviceDataProcess::Update(row);
+        dataLock.lock();
+    }
 
     m_netDisks.clear();
     std::vector<uint8_t> disks(kNetDiskCfgBytes, 0);
@@ -287,10 +302,12 @@ void CDevice::Logout()
         if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
             pChannel->SetOffline();
     }
-    dataLock.lock();
-    m_netDisks.clear();
+    // The library is told with the data lock released; the login lock keeps a new login
+    // from starting meanwhile.
     DestroyTunnels();
     DLK_Logout_V30(userId);
+    dataLock.lock();
+    m_netDisks.clear();
     m_nUserID = -1;
     m_bLogin = false;
     dataLock.unlock();
@@ -401,13 +418,14 @@ bool CDevice::ModifyByAddressType(const std::string& name, const std::string& ad
                                   const std::string& password,
                                   const std::string& multicastAddress, int loginType)
 {
+    // The login lock keeps the record as it is meanwhile; the database is asked with the
+    // data lock released.
     std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
-    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    if (m_bLogin || name.empty() || address.empty() || userName.empty())
+    if (IsLogin() || name.empty() || address.empty() || userName.empty())
         return false;
-    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+    tagDeviceData data = GetDeviceInfoCopy();
+    if (CDeviceDataProcess::ExistsName(name.c_str(), data.LSH))
         return false;
-    tagDeviceData data = m_deviceData;
     CopyTextToBuffer(data.IPServerAddr, std::string());
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.Address, address, 64);
@@ -418,6 +436,7 @@ bool CDevice::ModifyByAddressType(const std::string& name, const std::string& ad
     data.LoginType = loginType;
     if (!CDeviceDataProcess::Update(data))
         return false;
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
     m_deviceData = data;
     return true;
 }
@@ -452,16 +471,15 @@ bool CDevice::ModifyByIPServer(const std::string& name, const std::string& userN
                                int loginType, const std::string& multicastAddress)
 {
     std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
-    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
     if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
         || identifier.empty()) {
         return false;
     }
     if (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)
         return false;
-    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+    tagDeviceData data = GetDeviceInfoCopy();
+    if (CDeviceDataProcess::ExistsName(name.c_str(), data.LSH))
         return false;
-    tagDeviceData data = m_deviceData;
     CopyTextToBuffer(data.Address, std::string());
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.UserName, userName, 64);
@@ -473,6 +491,7 @@ bool CDevice::ModifyByIPServer(const std::string& name, const std::string& userN
     data.ServerPort = serverPort;
     if (!CDeviceDataProcess::Update(data))
         return false;
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
     m_deviceData = data;
     return true;
 }
@@ -482,12 +501,11 @@ bool CDevice::ModifyForeign(const std::string& name, const std::string& address,
                             const std::string& password, int manufacturer, int channelCount)
 {
     std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
-    boost::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    if (m_bLogin || name.empty() || address.empty() || userName.empty() || password.empty())
+    if (IsLogin() || name.empty() || address.empty() || userName.empty() || password.empty())
         return false;
-    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+    tagDeviceData data = GetDeviceInfoCopy();
+    if (CDeviceDataProcess::ExistsName(name.c_str(), data.LSH))
         return false;
-    tagDeviceData data = m_deviceData;
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
@@ -497,8 +515,10 @@ bool CDevice::ModifyForeign(const std::string& name, const std::string& address,
     data.CompanyType = manufacturer;
     if (!CDeviceDataProcess::Update(data))
         return false;
-    m_deviceData = data;
-    dataLock.unlock();
+    {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        m_deviceData = data;
+    }
     SetForeignChannelCount(channelCount);
     return true;
 }
@@ -506,10 +526,14 @@ bool CDevice::ModifyForeign(const std::string& name, const std::string& address,
 bool CDevice::SetPassword(const std::string& password)
 {
     std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
-    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    CopyTextToBuffer(m_deviceData.UserPwd, password, 64);
-    m_pendingPasswordSealed.clear();
-    CDeviceDataProcess::Update(m_deviceData);
+    tagDeviceData data;
+    {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        CopyTextToBuffer(m_deviceData.UserPwd, password, 64);
+        m_pendingPasswordSealed.clear();
+        data = m_deviceData;
+    }
+    CDeviceDataProcess::Update(data);
     return true;
 }
 
@@ -580,12 +604,13 @@ bool CDevice::SetAlarmInName(const std::string& name, int alarmInNo)
 
 bool CDevice::CheckOnlineUpgrade()
 {
-    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    if (!m_bLogin)
+    // The login of the moment the call starts; the device is asked with no lock held.
+    const int userId = GetUserID();
+    if (!IsLogin() || userId < 0)
         return false;
     std::vector<uint8_t> block(kUpgradeBlockBytes, 0);
     uint32_t returned = 0;
-    if (DLK_GetDVRConfig(m_nUserID, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
+    if (DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
                          &returned)
         == 0) {
         return false;
@@ -593,19 +618,18 @@ bool CDevice::CheckOnlineUpgrade()
     bool offered = false;
     for (size_t i = kUpgradeFlagsOffset; i < kUpgradeFlagsOffset + 4; ++i)
         offered = offered || block[i] != 0;
-    lock.unlock();
     NotifyState(offered ? DEVICE_STATE_FIRMWARE_OFFERED : DEVICE_STATE_NO_FIRMWARE);
     return offered;
 }
 
 bool CDevice::StartOnlineUpgrade()
 {
-    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    if (!m_bLogin)
+    const int userId = GetUserID();
+    if (!IsLogin() || userId < 0)
         return false;
     std::vector<uint8_t> block(kUpgradeBlockBytes, 0);
     uint32_t returned = 0;
-    if (DLK_GetDVRConfig(m_nUserID, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
+    if (DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
                          &returned)
         == 0) {
         return false;
@@ -614,18 +638,16 @@ bool CDevice::StartOnlineUpgrade()
     for (size_t i = kUpgradeFlagsOffset; i < kUpgradeFlagsOffset + 4; ++i)
         offered = offered || block[i] != 0;
     if (!offered) {
-        lock.unlock();
         NotifyState(DEVICE_STATE_NO_FIRMWARE);
         return false;
     }
     block[kUpgradeStartOffset] = 1;
     if (!GatedSend("DLK_SET_DEVICECFG_V40", [&] {
-            return DLK_SetDVRConfig(m_nUserID, DLK_SET_DEVICECFG_V40, 0, block.data(),
+            return DLK_SetDVRConfig(userId, DLK_SET_DEVICECFG_V40, 0, block.data(),
                                     kUpgradeBlockBytes);
         })) {
         return false;
     }
-    lock.unlock();
     NotifyState(DEVICE_STATE_UPGRADE_STARTED);
     return true;
 }
@@ -662,7 +684,8 @@ bool CDevice::GetChannelWorkState(tagChannelWorkState& state, const CHandle<CCha
 
 bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel)
 {
-    // Every failure stores its own error, so the caller never shows an older one.
+    // Every failure stores its own error, so the caller never shows an older one. The
+    // device is asked with no lock held.
     std::shared_lock<boost::shared_mutex> lock(m_dataLock);
     if (pOutEntry == nullptr || hChannel.Empty()) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_PARAMETER);
@@ -681,9 +704,11 @@ bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hCha
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_CHANNEL_INDEX);
         return false;
     }
+    const int userId = m_nUserID;
+    lock.unlock();
     DLK_WORKSTATE_V30 workState;
     std::memset(&workState, 0, sizeof(workState));
-    if (DLK_GetDVRWorkState_V30(m_nUserID, &workState) == 0) {
+    if (DLK_GetDVRWorkState_V30(userId, &workState) == 0) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
         return false;
@@ -718,8 +743,22 @@ bool CDevice::IsVoiceTalking()
 
 bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
 {
-    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
-    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
+    // The tunnels are made in copies and go into the record under the data lock (readers
+    // copy the record under it); the login lock keeps the rest of the record as it is.
+    RELAYLINK_TUNNEL deviceTunnel{};
+    RELAYLINK_TUNNEL rtspTunnel{};
+    RELAYLINK_TUNNEL* pDeviceTunnel = &deviceTunnel;
+    RELAYLINK_TUNNEL* pRtspTunnel = &rtspTunnel;
+    unsigned short rtspPort = 0;
+    const auto publish = [&] {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        std::memcpy(m_deviceData.DeviceTunnel, &deviceTunnel, sizeof(deviceTunnel));
+        std::memcpy(m_deviceData.RtspTunnel, &rtspTunnel, sizeof(rtspTunnel));
+        if (rtspPort != 0) {
+            m_deviceData.RtspPort = rtspPort;
+            m_deviceData.LocalRtspPort = static_cast<unsigned short>(rtspTunnel.localPort);
+        }
+    };
     const char* address = m_deviceData.Address;
     const int port = m_deviceData.Port;
     userId = -1;
@@ -729,6 +768,7 @@ bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel = %d]%s %d", result,
                    address, port);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     VANTIC_LOG(LOG_LEVEL_INF, "[bq][TunnelStatus = %d]%s %d",
@@ -737,22 +777,26 @@ bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
     if (localPort == 0) {
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][LocalPort = %d]%s %d", 0, address, port);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     userId = LoginWithPasswords("127.0.0.1", static_cast<uint16_t>(localPort), pReply,
                                 pTookPending);
-    if (userId < 0)
-        return true;  // the caller reports the library's error
+    if (userId < 0) {
+        publish();
+        return true; // the caller reports the library's error
+    }
 
     DLK_RTSPCFG rtsp;
     std::memset(&rtsp, 0, sizeof(rtsp));
     if (DLK_GetRtspConfig(userId, 0, &rtsp, sizeof(rtsp)) == 0) {
         qDebug() << "bq---DLK_GetRtspConfig error" << DLK_GetLastError();
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     result = fnRelaylink_createTunnel(address, rtsp.port, 0, pRtspTunnel);
@@ -760,10 +804,11 @@ bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel rtsp = %d]%s %d", result,
                    address, port);
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
     VANTIC_LOG(LOG_LEVEL_INF, "[bq][fnRelaylink_getTunnelStatus = %d]%s %d",
@@ -772,30 +817,37 @@ bool CDevice::LoginTunnel(int& userId, void* pReply, bool* pTookPending)
         VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_getLocalPort rtsp = %d]%s %d", 0,
                    address, port);
         fnRelaylink_destroyTunnel(pRtspTunnel);
-        std::memset(m_deviceData.RtspTunnel, 0, 4);
+        std::memset(pRtspTunnel, 0, 4);
         // The device tunnel goes too, so a failed login leaves nothing open.
         fnRelaylink_destroyTunnel(pDeviceTunnel);
-        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(pDeviceTunnel, 0, 4);
         DLK_Logout_V30(userId);
         userId = -1;
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        publish();
         return false;
     }
-    m_deviceData.RtspPort = rtsp.port;
-    m_deviceData.LocalRtspPort = static_cast<unsigned short>(pRtspTunnel->localPort);
+    rtspPort = rtsp.port;
+    publish();
     return true;
 }
 
 void CDevice::DestroyTunnels()
 {
-    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
-    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
-    if (pDeviceTunnel->tunnelId != 0)
-        fnRelaylink_destroyTunnel(pDeviceTunnel);
-    if (pRtspTunnel->tunnelId != 0)
-        fnRelaylink_destroyTunnel(pRtspTunnel);
-    std::memset(m_deviceData.DeviceTunnel, 0, 4);
-    std::memset(m_deviceData.RtspTunnel, 0, 4);
+    // Closed with no lock held; the record's copies are emptied under the data lock.
+    RELAYLINK_TUNNEL deviceTunnel{};
+    RELAYLINK_TUNNEL rtspTunnel{};
+    {
+        std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+        std::memcpy(&deviceTunnel, m_deviceData.DeviceTunnel, sizeof(deviceTunnel));
+        std::memcpy(&rtspTunnel, m_deviceData.RtspTunnel, sizeof(rtspTunnel));
+        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        std::memset(m_deviceData.RtspTunnel, 0, 4);
+    }
+    if (deviceTunnel.tunnelId != 0)
+        fnRelaylink_destroyTunnel(&deviceTunnel);
+    if (rtspTunnel.tunnelId != 0)
+        fnRelaylink_destroyTunnel(&rtspTunnel);
 }
 
 } // namespace Vantic

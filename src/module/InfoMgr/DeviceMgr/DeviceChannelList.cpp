@@ -2,6 +2,7 @@
 // resizing, marking online after login and the periodic refresh.
 #include "module/InfoMgr/DeviceMgr/Device.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
 #include "module/Public/Utilities/ResourceText.h"
@@ -292,6 +293,8 @@ void CDevice::ResizeChannels(int analogCount, int ipCount, DataLock& dataLock)
 
 void CDevice::SetForeignChannelCount(int count)
 {
+    // The database's batch before the data lock, as everywhere.
+    CDataBaseTransaction batch;
     DataLock dataLock(m_dataLock);
     if (count < 0)
         count = 0;
@@ -313,6 +316,7 @@ void CDevice::SetForeignChannelCount(int count)
     }
     m_nForeignCount = count;
     dataLock.unlock();
+    batch.Commit();
     if (added)
         NotifyState(DEVICE_STATE_CHANNELS_ADDED);
     if (!surplus.empty()) {

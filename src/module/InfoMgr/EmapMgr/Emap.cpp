@@ -1,5 +1,6 @@
 #include "module/InfoMgr/EmapMgr/Emap.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -67,16 +68,19 @@ bool CEmap::SetName(const std::string& name)
 {
     if (name.empty())
         return false;
-    {
-        ZRT_Guard guard(m_mutex);
+    bool renamed = false;
+    const bool stored = ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
         if (EqualText(m_emapData.Name, name, 64))
             return true;
         tagEmapData data = m_emapData;
         CopyTextToBuffer(data.Name, name, 64);
-        if (!Store(data))
-            return false;
-    }
-    NotifyState(EMAP_STATE_RENAMED);
+        renamed = true;
+        return Store(data);
+    });
+    if (!stored)
+        return false;
+    if (renamed)
+        NotifyState(EMAP_STATE_RENAMED);
     return true;
 }
 
@@ -84,43 +88,47 @@ bool CEmap::SetMapFilePath(const std::string& path)
 {
     if (path.empty())
         return false;
-    ZRT_Guard guard(m_mutex);
-    if (EqualText(m_emapData.MapFilePath, path, 256))
-        return true;
-    tagEmapData data = m_emapData;
-    CopyTextToBuffer(data.MapFilePath, path, 256);
-    return Store(data);
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
+        if (EqualText(m_emapData.MapFilePath, path, 256))
+            return true;
+        tagEmapData data = m_emapData;
+        CopyTextToBuffer(data.MapFilePath, path, 256);
+        return Store(data);
+    });
 }
 
 bool CEmap::SetViewPos(int x, int y)
 {
-    ZRT_Guard guard(m_mutex);
-    if (x == m_emapData.ViewXPos && y == m_emapData.ViewYPos)
-        return true;
-    tagEmapData data = m_emapData;
-    data.ViewXPos = x;
-    data.ViewYPos = y;
-    return Store(data);
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
+        if (x == m_emapData.ViewXPos && y == m_emapData.ViewYPos)
+            return true;
+        tagEmapData data = m_emapData;
+        data.ViewXPos = x;
+        data.ViewYPos = y;
+        return Store(data);
+    });
 }
 
 bool CEmap::SetLockScale(bool lockScale)
 {
-    ZRT_Guard guard(m_mutex);
-    if (lockScale == m_emapData.IsLockScale)
-        return true;
-    tagEmapData data = m_emapData;
-    data.IsLockScale = lockScale;
-    return Store(data);
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
+        if (lockScale == m_emapData.IsLockScale)
+            return true;
+        tagEmapData data = m_emapData;
+        data.IsLockScale = lockScale;
+        return Store(data);
+    });
 }
 
 bool CEmap::SetScale(double scale)
 {
-    ZRT_Guard guard(m_mutex);
-    if (std::fabs(scale - m_emapData.Scale) <= kScaleEpsilon)
-        return true;
-    tagEmapData data = m_emapData;
-    data.Scale = scale;
-    return Store(data);
+    return ChangeInBatch<ZRT_Guard>(m_mutex, [&] {
+        if (std::fabs(scale - m_emapData.Scale) <= kScaleEpsilon)
+            return true;
+        tagEmapData data = m_emapData;
+        data.Scale = scale;
+        return Store(data);
+    });
 }
 
 CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -161,25 +162,32 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
     const tagChannelData* pChannelData = hChannel->GetChannelInfo();
     CHandle<CStream> hStream;
     {
+        // The database's batch before the group's lock: the group's batches hold it while
+        // they read their streams.
+        CDataBaseTransaction batch;
         std::unique_lock<boost::shared_mutex> lock(m_lock);
         auto it = m_deviceIndex.find(hDevice.GetLink());
+        bool listed = false;
         if (it != m_deviceIndex.end()) {
-            for (const CHandle<CStream>& hOther : it->second.streams) {
-                if (hOther->GetStreamInfo().ChannelLSH == pChannelData->LSH)
-                    return CHandle<CStream>();
-            }
+            for (const CHandle<CStream>& hOther : it->second.streams)
+                listed = listed || hOther->GetStreamInfo().ChannelLSH == pChannelData->LSH;
         }
         tagStreamData row;
         CopyTextToBuffer(row.Name,
                  std::string(hDevice->GetDeviceInfo()->Name) + "_" + pChannelData->Name, 128);
         row.GroupLSH = m_groupData.LSH;
         row.ChannelLSH = pChannelData->LSH;
-        if (!CStreamDataProcess::Insert(row))
+        if (listed || !CStreamDataProcess::Insert(row)) {
+            lock.unlock();
+            batch.Commit();
             return CHandle<CStream>();
+        }
         hStream = CRegistry<CStream>::Make(row, hChannel, m_self.Reference());
         m_streams.Edit(
             [&](CRegistry<CStream>::CEditor& list) { list.Insert(position, {hStream}); });
         AddToDeviceEntry(hDevice, hStream);
+        lock.unlock();
+        batch.Commit();
     }
     const std::vector<CHandle<CStream>> added{hStream};
     NotifyState(GROUP_STATE_STREAMS_ADDED, &added);
@@ -250,6 +258,7 @@ void CGroup::RemoveStreams(std::vector<CHandle<CStream>>& streams, DetachMode mo
     for (int lsh : lshs)
         ReportStreamChange(GROUP_CHANGE_DELETED, lsh);
     {
+        CDataBaseTransaction batch;
         std::unique_lock<boost::shared_mutex> lock(m_lock);
         for (size_t i = 0; i < streams.size(); ++i) {
             CStreamDataProcess::Delete(lshs[i]);
@@ -259,6 +268,8 @@ void CGroup::RemoveStreams(std::vector<CHandle<CStream>>& streams, DetachMode mo
             });
             EraseFromDeviceEntry(streams[i], mode);
         }
+        lock.unlock();
+        batch.Commit();
     }
     CRegistry<CStream>::Release(streams);
     NotifyState(GROUP_STATE_STREAMS_REMOVED);

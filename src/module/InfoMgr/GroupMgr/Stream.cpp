@@ -1,5 +1,6 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -88,62 +89,82 @@ CHandle<CSMS> CStream::GetSMS()
     return m_hSMS;
 }
 
+bool CStream::ChangeRecord(const std::function<bool(tagStreamData&)>& change)
+{
+    CDataBaseTransaction batch;
+    bool changed = false;
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_lock);
+        changed = change(m_streamData);
+        if (changed)
+            CStreamDataProcess::Update(m_streamData);
+    }
+    batch.Commit();
+    return changed;
+}
+
 bool CStream::SetName(const std::string& name)
 {
     if (name.empty())
         return false;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        if (EqualText(m_streamData.Name, name, 128))
-            return true;
-        CopyTextToBuffer(m_streamData.Name, name, 128);
-        CStreamDataProcess::Update(m_streamData);
-    }
-    CObservableStream::Notify(STREAM_STATE_RENAMED);
+    const bool changed = ChangeRecord([&name](tagStreamData& record) {
+        if (EqualText(record.Name, name, 128))
+            return false;
+        CopyTextToBuffer(record.Name, name, 128);
+        return true;
+    });
+    if (changed)
+        CObservableStream::Notify(STREAM_STATE_RENAMED);
     return true;
 }
 
 void CStream::SetStreamType(int streamType)
 {
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        if (m_streamData.StreamType == streamType)
-            return;
-        m_streamData.StreamType = streamType;
-        CStreamDataProcess::Update(m_streamData);
-    }
-    CObservableStream::Notify(STREAM_STATE_TYPE_CHANGED);
+    const bool changed = ChangeRecord([streamType](tagStreamData& record) {
+        if (record.StreamType == streamType)
+            return false;
+        record.StreamType = streamType;
+        return true;
+    });
+    if (changed)
+        CObservableStream::Notify(STREAM_STATE_TYPE_CHANGED);
 }
 
 void CStream::SetProtocol(int protocol)
 {
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        if (m_streamData.Protocol == protocol)
-            return;
-        m_streamData.Protocol = protocol;
-        CStreamDataProcess::Update(m_streamData);
-    }
-    CObservableStream::Notify(STREAM_STATE_PROTOCOL_CHANGED);
+    const bool changed = ChangeRecord([protocol](tagStreamData& record) {
+        if (record.Protocol == protocol)
+            return false;
+        record.Protocol = protocol;
+        return true;
+    });
+    if (changed)
+        CObservableStream::Notify(STREAM_STATE_PROTOCOL_CHANGED);
 }
 
 bool CStream::SetStreamIndex(const std::string& streamIndex)
 {
     if (streamIndex.empty())
         return false;
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    if (EqualText(m_streamData.StreamIndex, streamIndex, 64))
+    ChangeRecord([&streamIndex](tagStreamData& record) {
+        if (EqualText(record.StreamIndex, streamIndex, 64))
+            return false;
+        CopyTextToBuffer(record.StreamIndex, streamIndex, 64);
         return true;
-    CopyTextToBuffer(m_streamData.StreamIndex, streamIndex, 64);
-    CStreamDataProcess::Update(m_streamData);
+    });
     return true;
 }
 
 void CStream::SetSMS(const CHandle<CSMS>& hSMS)
 {
+    // The database's batch before the stream's lock, as in ChangeRecord.
+    CDataBaseTransaction batch;
     std::unique_lock<boost::shared_mutex> lock(m_lock);
-    if (hSMS == m_hSMS)
+    if (hSMS == m_hSMS) {
+        lock.unlock();
+        batch.Commit();
         return;
+    }
     const bool wasBound = m_streamData.SMSLSH != -1;
     if (m_bSMSAttached)
         Detach(m_hSMS.GetLink());
@@ -156,6 +177,7 @@ void CStream::SetSMS(const CHandle<CSMS>& hSMS)
         m_bSMSAttached = true;
     }
     lock.unlock();
+    batch.Commit();
     if (wasBound)
         CObservableStream::Notify(STREAM_STATE_SMS_UNBOUND);
     if (!hSMS.Empty())

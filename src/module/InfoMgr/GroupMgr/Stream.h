@@ -11,6 +11,7 @@
 
 #include <boost/thread/shared_mutex.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,10 @@ public:
     void Update() override;
 
 private:
+    // Changes the record under its lock and writes its row when change says it changed;
+    // true when it did. The database's batch is taken first, as the group's batches hold it
+    // while they read their streams.
+    bool ChangeRecord(const std::function<bool(tagStreamData&)>& change);
     tagStreamData m_streamData;
     CHandle<CChannel> m_hChannel; // not owned: its device's
     CHandle<CSMS> m_hSMS; // not owned: the stream-media manager's

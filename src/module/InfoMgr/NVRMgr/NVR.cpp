@@ -40,9 +40,14 @@ CNVR::~CNVR()
 
 bool CNVR::Login()
 {
-    ZRT_Guard guard(m_mutex);
-    if (IsLogin())
-        return true;
+    ZRT_Guard loginGuard(m_loginMutex);
+    tagNVRData data;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID >= 0)
+            return true;
+        data = m_nvrData;
+    }
 
     DLK_DEVICEINFO_V30 reply;
     std::memset(&reply, 0, sizeof(reply));
@@ -50,7 +55,7 @@ bool CNVR::Login()
     bool called = false;
 
     LoginAddressKind kind = LoginAddressKind::Address;
-    switch (m_nvrData.LoginType) {
+    switch (data.LoginType) {
     case NVR_LOGIN_ADDRESS:
         break;
     case NVR_LOGIN_DOMAIN:
@@ -62,17 +67,17 @@ bool CNVR::Login()
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
     }
-    LoginAddressQuery query = LoginAddressQueryOf(m_nvrData, kind);
+    LoginAddressQuery query = LoginAddressQueryOf(data, kind);
     query.serverPort = GetIPServerPort();
-    query.deviceId = FieldText(m_nvrData.IDForLoginIPServer);
+    query.deviceId = FieldText(data.IDForLoginIPServer);
     const LoginAddress target = ResolveLoginAddress(query);
     if (target.error == LoginAddressError::NameNotResolved) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS);
         return false;
     }
     if (target.IsValid()) {
-        userId = DLK_Login_V30(target.address.c_str(), target.port, m_nvrData.UserName,
-                               m_nvrData.UserPwd, &reply);
+        userId = DLK_Login_V30(target.address.c_str(), target.port, data.UserName,
+                               data.UserPwd, &reply);
         called = true;
     }
 
@@ -81,20 +86,20 @@ bool CNVR::Login()
         VANTIC_LOG(LOG_LEVEL_ERR,
                    "[kd][CNVR]Login NVR failed, NVR name: '%s', error code: %d, "
                    "error message: '%s'",
-                   m_nvrData.Name, code, DLK_GetErrorMsg(&code));
+                   data.Name, code, DLK_GetErrorMsg(&code));
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
         return false;
     }
 
     if (reply.deviceTypeCode != kNVRServerDeviceType) {
-        LogoutHandle(userId);
+        DLK_Logout_V30(userId);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_NOT_NVR);
         return false;
     }
 
     const std::string serial = FieldText(reply.serialNumber, sizeof(reply.serialNumber));
-    if (CNVRDataProcess::IsIdentifierUsed(serial.c_str(), m_nvrData.LSH)) {
-        LogoutHandle(userId);
+    if (CNVRDataProcess::IsIdentifierUsed(serial.c_str(), data.LSH)) {
+        DLK_Logout_V30(userId);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_EXISTS);
         return false;
     }
@@ -106,7 +111,7 @@ bool CNVR::Login()
     if (DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG, 0, deviceCfg.data(), cfgSize, &returned)
         == 0) {
         const int code = static_cast<int>(DLK_GetLastError());
-        LogoutHandle(userId);
+        DLK_Logout_V30(userId);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
         return false;
     }
@@ -120,42 +125,54 @@ bool CNVR::Login()
                          static_cast<uint32_t>(kIPParameterBytes), &returned)
         == 0) {
         const int code = static_cast<int>(DLK_GetLastError());
-        LogoutHandle(userId);
+        DLK_Logout_V30(userId);
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
         return false;
     }
 
-    if (m_nvrData.LoginType == NVR_LOGIN_IPSERVER)
-        CopyTextToBuffer(m_nvrData.Address, target.address, 64);
-    if (serial != m_nvrData.Identifier) {
-        CopyTextToBuffer(m_nvrData.Identifier, serial, 48);
-        CNVRDataProcess::Update(m_nvrData);
+    const bool otherSerial = serial != data.Identifier;
+    if (data.LoginType == NVR_LOGIN_IPSERVER)
+        CopyTextToBuffer(data.Address, target.address, 64);
+    if (otherSerial) {
+        CopyTextToBuffer(data.Identifier, serial, 48);
+        CNVRDataProcess::Update(data);
     }
-    m_nUserID = userId;
-    guard.Release();
+    {
+        // Field by field: the record is read without the lock (GetNVRInfo).
+        ZRT_Guard guard(m_mutex);
+        if (data.LoginType == NVR_LOGIN_IPSERVER)
+            CopyTextToBuffer(m_nvrData.Address, target.address, 64);
+        if (otherSerial)
+            CopyTextToBuffer(m_nvrData.Identifier, serial, 48);
+        m_nUserID = userId;
+    }
 
     NotifyState(NVR_STATE_LOGIN);
     VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CNVR]Login NVR successful, NVR name: '%s'",
-               m_nvrData.Name);
+               data.Name);
     return true;
-}
-
-void CNVR::LogoutHandle(int userId)
-{
-    DLK_Logout_V30(userId);
-    m_nUserID = -1;
 }
 
 void CNVR::Logout()
 {
     NotifyState(NVR_STATE_LOGOUT_BEGIN);
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID < 0)
-        return;
-    DLK_Logout_V30(m_nUserID);
-    m_nUserID = -1;
-    guard.Release();
+    ZRT_Guard loginGuard(m_loginMutex);
+    int userId = -1;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID < 0)
+            return;
+        userId = m_nUserID;
+        m_nUserID = -1;
+    }
+    DLK_Logout_V30(userId);
     NotifyState(NVR_STATE_LOGOUT);
+}
+
+tagNVRData CNVR::GetNVRInfoCopy() const
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nvrData;
 }
 
 bool CNVR::IsLogin()
@@ -173,15 +190,21 @@ int CNVR::GetUserID()
 bool CNVR::Modify(const std::string& name, const std::string& address, unsigned short port,
                   const std::string& userName, const std::string& password, int loginType)
 {
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID >= 0 || name.empty() || address.empty() || userName.empty()
-        || password.empty()) {
-        return false;
+    // The login lock keeps a login from starting meanwhile; the row is written outside the
+    // mutex.
+    ZRT_Guard loginGuard(m_loginMutex);
+    tagNVRData data;
+    {
+        ZRT_Guard guard(m_mutex);
+        if (m_nUserID >= 0)
+            return false;
+        data = m_nvrData;
     }
-    CNVRMgr* pMgr = CSingleton<CNVRMgr>::GetInstance();
-    if (pMgr->IsNameUsed(name, m_nvrData.LSH) || pMgr->IsAddressUsed(address, port, m_nvrData.LSH))
+    if (name.empty() || address.empty() || userName.empty() || password.empty())
         return false;
-    tagNVRData data = m_nvrData;
+    CNVRMgr* pMgr = CSingleton<CNVRMgr>::GetInstance();
+    if (pMgr->IsNameUsed(name, data.LSH) || pMgr->IsAddressUsed(address, port, data.LSH))
+        return false;
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
@@ -190,6 +213,7 @@ bool CNVR::Modify(const std::string& name, const std::string& address, unsigned 
     data.LoginType = loginType;
     if (!CNVRDataProcess::Update(data))
         return false;
+    ZRT_Guard guard(m_mutex);
     m_nvrData = data;
     return true;
 }
@@ -212,14 +236,18 @@ bool CNVR::ModifyByIPServer(const std::string& name, unsigned short port,
                             const std::string& userName, const std::string& password,
                             const std::string& serverAddress, const std::string& identifier)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard loginGuard(m_loginMutex);
     if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
         || identifier.empty()) {
         return false;
     }
-    if (CSingleton<CNVRMgr>::GetInstance()->IsNameUsed(name, m_nvrData.LSH))
+    tagNVRData data;
+    {
+        ZRT_Guard guard(m_mutex);
+        data = m_nvrData;
+    }
+    if (CSingleton<CNVRMgr>::GetInstance()->IsNameUsed(name, data.LSH))
         return false;
-    tagNVRData data = m_nvrData;
     CopyTextToBuffer(data.Name, name, 64);
     data.Port = port;
     CopyTextToBuffer(data.UserName, userName, 64);
@@ -229,18 +257,20 @@ bool CNVR::ModifyByIPServer(const std::string& name, unsigned short port,
     CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
     if (!CNVRDataProcess::Update(data))
         return false;
+    ZRT_Guard guard(m_mutex);
     m_nvrData = data;
     return true;
 }
 
 bool CNVR::SyncTime()
 {
-    ZRT_Guard guard(m_mutex);
-    if (m_nUserID < 0)
+    // The login of the moment the call starts; the send waits on the network, so no lock.
+    const int userId = GetUserID();
+    if (userId < 0)
         return false;
     const tagDeviceTime deviceTime = TimeToDeviceTime(static_cast<int64_t>(std::time(nullptr)));
     return GatedSend("DLK_SET_TIMECFG", [&] {
-        return DLK_SetDVRConfig(m_nUserID, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime));
+        return DLK_SetDVRConfig(userId, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime));
     });
 }
 

@@ -30,7 +30,9 @@ enum NVRErrorNumber
 // Device type code of an NVR server.
 constexpr int kNVRServerDeviceType = 202;
 
-// One NVR server. Owned by the NVR manager; everybody else holds a CHandle<CNVR>.
+// One NVR server. Owned by the NVR manager; everybody else holds a CHandle<CNVR>. Its
+// mutex guards the fields and is never held across the device or the database; the login
+// lock keeps its logins, logouts and changes in turn and is taken before any other lock.
 class CNVR : public CObservableNVR, public CBaseErrorCode
 {
 public:
@@ -45,6 +47,8 @@ public:
     bool IsLogin();
     int GetUserID();
     const tagNVRData* GetNVRInfo() const { return &m_nvrData; }
+    // A copy taken under the mutex, for a thread other than the one that logs in.
+    tagNVRData GetNVRInfoCopy() const;
     bool HasMinorVersion() const { return m_bMinorVersion.load(); }
 
     bool ModifyByAddress(const std::string& name, const std::string& address,
@@ -61,12 +65,12 @@ public:
 private:
     bool Modify(const std::string& name, const std::string& address, unsigned short port,
                 const std::string& userName, const std::string& password, int loginType);
-    void LogoutHandle(int userId);
 
     tagNVRData m_nvrData;
     int m_nUserID = -1;
     std::atomic<bool> m_bMinorVersion{false};
-    ZRT_Mutex m_mutex;
+    ZRT_Mutex m_loginMutex;
+    mutable ZRT_Mutex m_mutex;
 };
 
 } // namespace Vantic

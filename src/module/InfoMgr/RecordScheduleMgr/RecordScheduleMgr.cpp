@@ -11,11 +11,18 @@ CRecordScheduleMgr::~CRecordScheduleMgr() = default;
 
 void CRecordScheduleMgr::LoadWhenEmpty()
 {
+    {
+        ZRT_Guard guard(m_loadLock);
+        if (!m_templates.empty())
+            return;
+    }
+    // The rows are read with no lock held (the database's lock is never taken inside an
+    // object's); a load that finished meanwhile is kept.
+    std::vector<tagRecordScheduleTemplateData> rows;
+    CRecordScheduleTemplateDataProcess::Select(rows);
     ZRT_Guard guard(m_loadLock);
     if (!m_templates.empty())
         return;
-    std::vector<tagRecordScheduleTemplateData> rows;
-    CRecordScheduleTemplateDataProcess::Select(rows);
     // A database with fewer rows gives fewer templates; none is made up.
     if (rows.size() < static_cast<size_t>(kTemplateCount)) {
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRecordScheduleMgr::LoadWhenEmpty]Only %d schedule "

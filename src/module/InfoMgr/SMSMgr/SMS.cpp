@@ -16,7 +16,7 @@ CSMS::CSMS(const tagSMSData& data)
 
 bool CSMS::SetName(const std::string& name)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard guard(m_changeMutex);
     if (name.empty()) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
         return false;
@@ -48,7 +48,7 @@ bool CSMS::StoreRow(const tagSMSData& data)
 
 bool CSMS::SetAddress(const std::string& address, unsigned short port)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard guard(m_changeMutex);
     if (address.empty()) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
         return false;
@@ -78,7 +78,7 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
 
 bool CSMS::Modify(const std::string& name, const std::string& address, unsigned short port)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard guard(m_changeMutex);
     if (name.empty() || address.empty()) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
         return false;
@@ -105,7 +105,7 @@ bool CSMS::Modify(const std::string& name, const std::string& address, unsigned 
 
 void CSMS::SetProtocol(int protocol)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard guard(m_changeMutex);
     if (m_smsData.Protocol == protocol)
         return;
     m_smsData.Protocol = protocol;
@@ -117,7 +117,7 @@ void CSMS::SetProtocol(int protocol)
 bool CSMS::RemoteConfig(unsigned short listenPort, unsigned short poolStart,
                         unsigned short poolEnd, unsigned short privatePort)
 {
-    ZRT_Guard guard(m_mutex);
+    ZRT_Guard guard(m_changeMutex);
     const uint32_t client = MF_ClientInit(m_smsData.Address, privatePort);
     if (client == 0) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT);

@@ -46,7 +46,10 @@ private:
     bool StoreRow(const tagSMSData& data);
 
     tagSMSData m_smsData;
-    ZRT_Mutex m_mutex;
+    // Keeps the changes of the record (its checks, its row, the server's configuration) in
+    // turn. Only the changes take it, first of any lock, so it may be held across the
+    // database and the server; the record's readers take no lock.
+    ZRT_Mutex m_changeMutex;
 };
 
 } // namespace Vantic

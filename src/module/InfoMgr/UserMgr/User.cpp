@@ -1,6 +1,7 @@
 #include "module/InfoMgr/UserMgr/User.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
@@ -53,6 +54,8 @@ const std::vector<int>& PermissionsOfType(int type)
 // General permissions an operator cannot hold; dropped when a user becomes one.
 const int kAdministratorOnly[] = {300, 301, 400, 401, 402, 404};
 
+using WriteLock = std::unique_lock<boost::shared_mutex>;
+
 } // namespace
 
 boost::shared_mutex& CUser::ManagerLock()
@@ -98,25 +101,27 @@ bool CUser::SetName(const std::string& name)
     CUser* pOther = CSingleton<CUserMgr>::GetInstance()->GetUserByName(name);
     if (pOther != nullptr && pOther != this)
         return false;
-    std::unique_lock<boost::shared_mutex> lock(ManagerLock());
-    USER_DATA data = m_userData;
-    CopyTextToBuffer(data.Name, name, 64);
-    if (!CUserDataProcess::Update(data))
-        return false;
-    m_userData = data;
-    return true;
+    return ChangeInBatch<WriteLock>(ManagerLock(), [&] {
+        USER_DATA data = m_userData;
+        CopyTextToBuffer(data.Name, name, 64);
+        if (!CUserDataProcess::Update(data))
+            return false;
+        m_userData = data;
+        return true;
+    });
 }
 
 bool CUser::SetPassword(const std::string& password)
 {
     if (password.empty() || CUserDataProcess::VerifyPassword(m_userData, password))
         return false;
-    std::unique_lock<boost::shared_mutex> lock(ManagerLock());
-    USER_DATA data = m_userData;
-    if (!CUserDataProcess::SetPassword(data, password) || !CUserDataProcess::Update(data))
-        return false;
-    m_userData = data;
-    return true;
+    return ChangeInBatch<WriteLock>(ManagerLock(), [&] {
+        USER_DATA data = m_userData;
+        if (!CUserDataProcess::SetPassword(data, password) || !CUserDataProcess::Update(data))
+            return false;
+        m_userData = data;
+        return true;
+    });
 }
 
 bool CUser::SetType(int type)
@@ -127,14 +132,16 @@ bool CUser::SetType(int type)
         return true;
     if (type != USER_DATA::Admin && type != USER_DATA::Operator)
         return false;
-    {
-        std::unique_lock<boost::shared_mutex> lock(ManagerLock());
+    const bool stored = ChangeInBatch<WriteLock>(ManagerLock(), [&] {
         USER_DATA data = m_userData;
         data.Type = type;
         if (!CUserDataProcess::Update(data))
             return false;
         m_userData = data;
-    }
+        return true;
+    });
+    if (!stored)
+        return false;
     if (type == USER_DATA::Operator) {
         for (int permission : kAdministratorOnly)
             CUserPermissionDataProcess::Delete(m_userData.LSH, permission);
@@ -144,8 +151,10 @@ bool CUser::SetType(int type)
 
 void CUser::SetLastLoginTime(int64_t timeSeconds, LoginCount count)
 {
-    std::unique_lock<boost::shared_mutex> lock(ManagerLock());
-    SetLastLoginTimeLocked(timeSeconds, count);
+    ChangeInBatch<WriteLock>(ManagerLock(), [&] {
+        SetLastLoginTimeLocked(timeSeconds, count);
+        return true;
+    });
 }
 
 void CUser::SetLastLoginTimeLocked(int64_t timeSeconds, LoginCount count)

@@ -1,9 +1,12 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
+
 #include "module/Public/Utilities/ResourceText.h"
 #include "module/Public/Error.h"
 
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 
@@ -15,6 +18,8 @@ int64_t Now()
 {
     return static_cast<int64_t>(std::time(nullptr));
 }
+
+using WriteLock = std::unique_lock<boost::shared_mutex>;
 
 } // namespace
 
@@ -58,29 +63,37 @@ void CUserMgr::MakeCurrent(CUser* pUser)
 
 bool CUserMgr::Login(const std::string& name, const std::string& password)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    CUser* pUser = FindByName(name);
-    if (pUser == nullptr || !CUserDataProcess::VerifyPassword(pUser->m_userData, password))
-        return false;
-    MakeCurrent(pUser);
-    return true;
+    // The users' rows change under the list's lock inside a batch taken first.
+    return ChangeInBatch<WriteLock>(m_lock, [&] {
+        CUser* pUser = FindByName(name);
+        if (pUser == nullptr || !CUserDataProcess::VerifyPassword(pUser->m_userData, password))
+            return false;
+        MakeCurrent(pUser);
+        return true;
+    });
 }
 
 bool CUserMgr::LoginLastUser(CUser* pUser)
 {
     if (pUser == nullptr)
         return false;
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    MakeCurrent(pUser);
-    return true;
+    return ChangeInBatch<WriteLock>(m_lock, [&] {
+        MakeCurrent(pUser);
+        return true;
+    });
 }
 
 bool CUserMgr::HasPermission(int permission, int target)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    if (m_pCurrentUser == nullptr)
-        return false;
-    return m_pCurrentUser->HasPermission(permission, target);
+    // The permission rows are read with no lock held, for a copy of the current user.
+    std::unique_ptr<const CUser> pCurrent;
+    {
+        std::shared_lock<boost::shared_mutex> lock(m_lock);
+        if (m_pCurrentUser == nullptr)
+            return false;
+        pCurrent = std::make_unique<const CUser>(m_pCurrentUser->m_userData);
+    }
+    return pCurrent->HasPermission(permission, target);
 }
 
 bool CUserMgr::GetCurrentUser(USER_DATA& user)
@@ -113,38 +126,42 @@ CUser* CUserMgr::CreateUser(const std::string& name, const std::string& password
 
 CUser* CUserMgr::RegisterSuperUser(const std::string& name, const std::string& password)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    if (!m_users.empty() || name.empty())
-        return nullptr;
-    CUser* pUser = CreateUser(name, password, USER_DATA::SuperAdmin);
-    if (pUser != nullptr)
-        MakeCurrent(pUser);
-    return pUser;
+    return ChangeInBatch<WriteLock>(m_lock, [&]() -> CUser* {
+        if (!m_users.empty() || name.empty())
+            return nullptr;
+        CUser* pUser = CreateUser(name, password, USER_DATA::SuperAdmin);
+        if (pUser != nullptr)
+            MakeCurrent(pUser);
+        return pUser;
+    });
 }
 
 CUser* CUserMgr::AddUser(const std::string& name, const std::string& password, int type)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    if ((type != USER_DATA::Admin && type != USER_DATA::Operator) || m_pCurrentUser == nullptr)
-        return nullptr;
-    return CreateUser(name, password, type);
+    return ChangeInBatch<WriteLock>(m_lock, [&]() -> CUser* {
+        if ((type != USER_DATA::Admin && type != USER_DATA::Operator)
+            || m_pCurrentUser == nullptr)
+            return nullptr;
+        return CreateUser(name, password, type);
+    });
 }
 
 bool CUserMgr::DeleteUser(const std::string& name)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    if (m_pCurrentUser == nullptr || EqualText(m_pCurrentUser->m_userData.Name, name, 64))
-        return false;
-    for (auto it = m_users.begin(); it != m_users.end(); ++it) {
-        if (!EqualText(it->m_userData.Name, name, 64))
-            continue;
-        if (it->m_userData.Type == USER_DATA::SuperAdmin)
+    return ChangeInBatch<WriteLock>(m_lock, [&] {
+        if (m_pCurrentUser == nullptr || EqualText(m_pCurrentUser->m_userData.Name, name, 64))
             return false;
-        CUserDataProcess::Delete(it->m_userData.LSH);
-        m_users.erase(it);
-        return true;
-    }
-    return false;
+        for (auto it = m_users.begin(); it != m_users.end(); ++it) {
+            if (!EqualText(it->m_userData.Name, name, 64))
+                continue;
+            if (it->m_userData.Type == USER_DATA::SuperAdmin)
+                return false;
+            CUserDataProcess::Delete(it->m_userData.LSH);
+            m_users.erase(it);
+            return true;
+        }
+        return false;
+    });
 }
 
 void CUserMgr::GetAllUsers(std::vector<CUser*>& users)

@@ -251,6 +251,7 @@ bool CStreamDownloader::SetParam(std::unique_ptr<CStreamDownloaderParam> param)
 void CStreamDownloader::Release()
 {
     StopDownload(true);
+    ZRT_Guard guard(m_lock);
     m_bParamSet = false;
 }
 

@@ -142,6 +142,8 @@ void CPreviewWorkState::RemoveGroup(int groupLSH)
 void CPreviewWorkState::Clear()
 {
     std::vector<tagPreviewStreamItem> previewStreams;
+    // The database's batch before the lock, as the save takes them.
+    BeginTransaction();
     {
         ZRT_Guard guard(m_lock);
         previewStreams.swap(m_previewStreams);
@@ -149,6 +151,7 @@ void CPreviewWorkState::Clear()
         Exec(kDeleteStreams);
         Exec(kDeleteGroups);
     }
+    CommitTransaction();
     for (const tagPreviewStreamItem& item : previewStreams)
         CStreamWorkRegistry::GetInstance()->Unregister(item.StreamLSH, STREAM_WORK_PREVIEW);
 }

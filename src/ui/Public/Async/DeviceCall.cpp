@@ -2,6 +2,8 @@
 
 #include "ui/Public/ChaseDialog.h"
 
+#include "module/Public/HandOff.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -158,7 +161,8 @@ CDeviceCallRunner::~CDeviceCallRunner()
 {
     // At exit a worker may still wait on a stalled device; it is not waited for long.
     m_pPool->clear();
-    m_pPool->waitForDone(2000);
+    if (m_pPool->waitForDone(2000))
+        VANTIC_TAKE_OVER(this); // what the finished jobs did, as the end of the pool orders it
 }
 
 QThreadPool& CDeviceCallRunner::Pool()
@@ -171,7 +175,10 @@ bool CDeviceCallRunner::Shutdown(int waitMs)
     // Queued work never starts; running work finishes unheard (its receivers are gone).
     m_bShuttingDown = true;
     m_pPool->clear();
-    return m_pPool->waitForDone(waitMs);
+    if (!m_pPool->waitForDone(waitMs))
+        return false;
+    VANTIC_TAKE_OVER(this);
+    return true;
 }
 
 std::shared_ptr<CDeviceCallLane> CDeviceCallLane::Create()
@@ -456,6 +463,105 @@ void CDeviceCallLane::Drain()
 
 namespace DeviceCallDetail {
 
+namespace {
+
+// Counted until the job has run, or was dropped unrun at shut-down.
+struct PendingMark
+{
+    CDeviceCallRunner& runner;
+    ~PendingMark() { runner.WorkGone(); }
+};
+
+// A job as the pool runs it. Built on the asking thread and taken over by the worker through
+// the pool's queue: it is marked handed off once built, and taken over before the worker
+// reads any of it (at its own address, which the pool's copy of it keeps).
+struct PoolJob
+{
+    PoolJob(std::function<void()> work, CDeviceCallRunner& runner)
+        : job(std::move(work))
+        , pRunner(&runner)
+        , pMark(new PendingMark{runner})
+    {
+    }
+    PoolJob(const PoolJob&) = default;
+    PoolJob(PoolJob&&) = default;
+    // Also when the pool drops it unrun, on the thread that shuts it down.
+    ~PoolJob() { VANTIC_TAKE_OVER(this); }
+
+    std::function<void()> job;
+    CDeviceCallRunner* pRunner = nullptr;
+    std::shared_ptr<PendingMark> pMark;
+
+    void operator()()
+    {
+        VANTIC_TAKE_OVER(this);
+        pRunner->WorkStarted();
+        pthread_setname_np(pthread_self(), "DeviceCall");
+        job();
+        // The job's captures (a device pin, a search) go here, on the worker.
+        job = nullptr;
+        pRunner->WorkReturned();
+        // Ordered before a shut-down that waited for the pool, which ThreadSanitizer does not
+        // see end inside Qt.
+        VANTIC_HAND_OFF(pRunner);
+    }
+};
+
+} // namespace
+
+// Takes the results on the GUI thread, one for each queued call of Take, in the order they
+// came. The results wait in a list under a mutex, which ThreadSanitizer sees; the call that
+// wakes the GUI thread is asked by name, so its event is made inside Qt and nothing built on
+// the worker is read there outside that mutex. It outlives every receiver: made once, when the
+// first call starts on the GUI thread (the event filters there read it, and ThreadSanitizer
+// sees no order between a worker that made it and them), and never deleted.
+class CDeliveryReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    static CDeliveryReceiver* Of(QCoreApplication* pApp)
+    {
+        static CDeliveryReceiver* s_pReceiver = [pApp] {
+            auto* pReceiver = new CDeliveryReceiver;
+            pReceiver->moveToThread(pApp->thread());
+            return pReceiver;
+        }();
+        return s_pReceiver;
+    }
+
+    void Add(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_deliveries.push_back(Delivery{call, std::move(deliver)});
+        }
+        QMetaObject::invokeMethod(this, "Take", Qt::QueuedConnection);
+    }
+
+    Q_INVOKABLE void Take()
+    {
+        Delivery delivery;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_deliveries.empty())
+                return;
+            delivery = std::move(m_deliveries.front());
+            m_deliveries.pop_front();
+        }
+        if (!delivery.call.isNull())
+            delivery.deliver();
+    }
+
+private:
+    struct Delivery
+    {
+        QPointer<CDeviceCall> call;
+        std::function<void()> deliver;
+    };
+    std::mutex m_lock;
+    std::deque<Delivery> m_deliveries;
+};
+
 void Start(std::function<void()> job)
 {
     CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
@@ -465,22 +571,13 @@ void Start(std::function<void()> job)
     // it holds goes on the caller's thread, in the order of the shut-down.
     if (runner.IsShuttingDown())
         return;
-    // Counted until the job has run, or was dropped unrun at shut-down.
-    struct PendingMark
-    {
-        CDeviceCallRunner& runner;
-        ~PendingMark() { runner.WorkGone(); }
-    };
     runner.WorkQueued();
-    const std::shared_ptr<PendingMark> pMark(new PendingMark{runner});
-    runner.Pool().start([job = std::move(job), &runner, pMark]() mutable {
-        runner.WorkStarted();
-        pthread_setname_np(pthread_self(), "DeviceCall");
-        job();
-        // The job's captures (a device pin, a search) go here, on the worker.
-        job = nullptr;
-        runner.WorkReturned();
-    });
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp != nullptr && QThread::currentThread() == pApp->thread())
+        CDeliveryReceiver::Of(pApp);
+    std::function<void()> work = PoolJob(std::move(job), runner);
+    VANTIC_HAND_OFF(work.target<PoolJob>());
+    runner.Pool().start(std::move(work));
 }
 
 bool MustLeaveThread()
@@ -495,17 +592,11 @@ void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver)
     QCoreApplication* pApp = QCoreApplication::instance();
     if (pApp == nullptr)
         return;
-    // Posted to the application object, which outlives every receiver; the call is
-    // looked at only on the GUI thread, where it is deleted.
-    QMetaObject::invokeMethod(
-        pApp,
-        [call, deliver = std::move(deliver)] {
-            if (!call.isNull())
-                deliver();
-        },
-        Qt::QueuedConnection);
+    // The call is looked at only on the GUI thread, where it is deleted.
+    CDeliveryReceiver::Of(pApp)->Add(call, std::move(deliver));
 }
 
 } // namespace DeviceCallDetail
 
 #include "moc_DeviceCall.cpp"
+#include "DeviceCall.moc"

@@ -3,7 +3,9 @@
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/Public/ErrorCode.h"
+#include "support/StuckThreads.h"
 
+#include <chrono>
 #include <string>
 
 using namespace Vantic;
@@ -243,4 +245,33 @@ TEST_F(DeviceLoginTest, ModificationsFollowTheLoginState)
     EXPECT_FALSE(hDevice->ModifyByIPServer("ip server", "admin", "12345", "127.0.0.1", 7071,
                                            "TDVR0001", DEVICE_LOGIN_DOMAIN, ""));
     EXPECT_STREQ(StoredRow(hDevice->GetDeviceInfo()->LSH).Address, "");
+}
+
+// A device that logs in again while one of its channels changes: the login numbers the IP
+// channels inside a database batch, a channel's change writes its row. Neither waits on the
+// other for good.
+TEST_F(DeviceLoginTest, ALoginAgainWhileAChannelChangesNeverDeadlocks)
+{
+    CHandle<CDevice> hDevice = AddSiteDevice("NVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    std::vector<CHandle<CChannel>> channels;
+    hDevice->GetChannels(channels);
+    ASSERT_FALSE(channels.empty());
+    const CHandle<CChannel> hChannel = channels.back();
+    int change = 0;
+    const std::vector<int> rounds = VanticTest::RunRoundsAgainstEachOther(
+        {{"device login",
+          [&hDevice] {
+              hDevice->Logout();
+              hDevice->Login();
+          }},
+         {"channel change",
+          [&hChannel, &change] { hChannel->SetPicturePath("/pictures/" + std::to_string(++change)); }}},
+        std::chrono::seconds(10), std::chrono::seconds(60));
+    EXPECT_GT(rounds[0], 0);
+    EXPECT_GT(rounds[1], 0);
+    ASSERT_TRUE(hDevice->Login()) << hDevice->GetErrorCode();
+    tagChannelData row;
+    ASSERT_TRUE(CChannelDataProcess::SelectByLSH(hChannel->GetChannelInfo()->LSH, row));
+    EXPECT_EQ(std::string(row.PicturePath), "/pictures/" + std::to_string(change));
 }

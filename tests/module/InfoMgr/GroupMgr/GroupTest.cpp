@@ -5,9 +5,11 @@
 #include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/Public/Error.h"
 
+#include "support/StuckThreads.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -345,4 +347,25 @@ TEST_F(GroupTest, AStreamKeptPastItsGroupAnswersWithoutIt)
     EXPECT_EQ(pStream->GetGroup(), nullptr);
     EXPECT_EQ(pStream->GetGroupInfo().LSH, tagGroupData().LSH);
     EXPECT_EQ(pStream->GetStreamInfo().GroupLSH, lsh);
+}
+
+// The group's order saved while one of its streams changes: the save reads the streams
+// inside a database batch, a stream's change writes its row. Neither waits on the other for
+// good.
+TEST_F(GroupTest, AnOrderSavedWhileAStreamChangesNeverDeadlocks)
+{
+    const CHandle<CStream> hStream = m_hGroup->AddStream(Channel(1), -1);
+    ASSERT_FALSE(hStream.Empty());
+    ASSERT_FALSE(m_hGroup->AddStream(Channel(2), -1).Empty());
+    int change = 0;
+    const std::vector<int> rounds = VanticTest::RunRoundsAgainstEachOther(
+        {{"order save", [this] { m_hGroup->SaveSequence(); }},
+         {"stream change",
+          [&hStream, &change] { hStream->SetName("Gate " + std::to_string(++change)); }}},
+        std::chrono::seconds(10), std::chrono::seconds(60));
+    EXPECT_GT(rounds[0], 0);
+    EXPECT_GT(rounds[1], 0);
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(hStream->GetStreamInfo().LSH, row));
+    EXPECT_EQ(std::string(row.Name), "Gate " + std::to_string(change));
 }

@@ -9,7 +9,9 @@
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 #include "module/Public/DeviceWriteGate.h"
 #include "module/Public/ErrorCode.h"
+#include "support/StuckThreads.h"
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -372,4 +374,27 @@ TEST_F(TvwallCtrlTest, ASaveStoppedAfterADecoderKeepsTheStoredPartOfTheOthers)
     EXPECT_EQ(stop.unsentDecoders.size(), 2u);
     EXPECT_EQ(Joins(m_hDecoder, 0, 2), (std::vector<int>{1, 0}));
     EXPECT_EQ(m_hDecoder->GetOutput(0)->GetDecOutputInfo()->DivideType, 1);
+}
+
+// A decoder that logs in again (after a link loss) while the wall is saved: the save reads
+// the decoder's outputs inside its database batch, the login reads the database. Neither
+// waits on the other for good.
+TEST_F(TvwallCtrlTest, ADecoderLoggingInAgainWhileTheWallIsSavedNeverDeadlocks)
+{
+    const int outputs = m_hDecoder->GetOutputCount();
+    std::vector<MonitorInfo*> monitors = Monitors();
+    const std::vector<int> rounds = VanticTest::RunRoundsAgainstEachOther(
+        {{"decoder login",
+          [this] {
+              m_hDecoder->Logout();
+              m_hDecoder->Login();
+          }},
+         {"wall save", [&monitors] { Ctrl()->SaveMonitors(monitors, TVWALL_SAVE_PLACES_ONLY); }}},
+        std::chrono::seconds(20), std::chrono::seconds(60));
+    EXPECT_GT(rounds[0], 0);
+    EXPECT_GT(rounds[1], 0);
+    ASSERT_TRUE(m_hDecoder->Login()) << m_hDecoder->GetErrorCode();
+    EXPECT_EQ(m_hDecoder->GetOutputCount(), outputs);
+    ASSERT_TRUE(Ctrl()->SaveMonitors(monitors, TVWALL_SAVE_PLACES_ONLY));
+    EXPECT_EQ(m_hDecoder->GetOutput(1)->GetDecOutputInfo()->XPos, 100);
 }
