@@ -3,6 +3,8 @@
 // back; a refused write; the switch that arms a camera all day.
 #include "StreamConfigFixture.h"
 
+#include "support/TemplatesInUse.h"
+
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/ScheduleStore/RecordScheduleStore.h"
@@ -292,13 +294,7 @@ TEST_F(StreamDetectionTest, AnAllDayArmScheduleFindsItsTemplateAfterARead)
     ConfigBlock<328> videoLoss{};
     ASSERT_EQ(CRemoteCfgApi::SetVideoLossConfig(m_hDvr->GetUserID(), 1, videoLoss), 0);
     // The templates as the shipped database holds them.
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
     CStreamConfigForm& ui = page.Form();

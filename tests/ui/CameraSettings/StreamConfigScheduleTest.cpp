@@ -9,6 +9,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
 #include "support/LongTemplate.h"
+#include "support/TemplatesInUse.h"
 
 namespace {
 
@@ -182,13 +183,8 @@ TEST_F(StreamScheduleTest, EditedScheduleIsSavedByteExactAndReadBack)
 // template's first four is shown under that template's name.
 TEST_F(StreamScheduleTest, AnIpCamerasSchedulesNameTheTemplatesTheirFourSegmentsBegin)
 {
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
+    CRecordScheduleStore& store = templates.Store();
     // The fourth template of the record block (from 0) and of the motion block (from 11).
     ASSERT_TRUE(StoreLongMondayTemplate(store, 0 + 3, 1));
     ASSERT_TRUE(StoreLongMondayTemplate(store, 11 + 3, 4));

@@ -20,6 +20,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include "support/LongTemplate.h"
+#include "support/TemplatesInUse.h"
 
 #include <devlink/Devlink.h>
 
@@ -237,13 +238,8 @@ TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannel
 // template's first four is shown under that template's name.
 TEST_F(DecoderConfigTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
 {
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
+    CRecordScheduleStore& store = templates.Store();
     // The alarm templates start at 44: the fourth is the one edited.
     ASSERT_TRUE(StoreLongMondayTemplate(store, 44 + 3, 7));
     const CHandle<CDecoder> hDecoder = ListDecoder("Wall");

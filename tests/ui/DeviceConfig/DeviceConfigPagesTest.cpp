@@ -13,6 +13,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
 #include "support/LongTemplate.h"
+#include "support/TemplatesInUse.h"
 
 #include <devlink/Devlink.h>
 
@@ -149,13 +150,7 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
 // saved and read again, each schedule names that template again.
 TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARead)
 {
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(DEVICE_PAGE_ALARM));
@@ -216,13 +211,8 @@ TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARe
 // first four is shown under that template's name.
 TEST_F(DeviceConfigPagesTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
 {
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
+    CRecordScheduleStore& store = templates.Store();
     // The alarm templates start at 44: the fourth is the one edited.
     ASSERT_TRUE(StoreLongMondayTemplate(store, 44 + 3, 7));
     const int userID = LoginSite("IPC-E");

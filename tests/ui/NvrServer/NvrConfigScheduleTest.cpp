@@ -9,6 +9,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include "support/LongTemplate.h"
+#include "support/TemplatesInUse.h"
 
 #include <QComboBox>
 
@@ -138,13 +139,8 @@ TEST_F(CNvrConfigScheduleTest, ThePageListsTheIPCamerasAndCopiesByRecord)
 // first four is shown under that template's name.
 TEST_F(CNvrConfigScheduleTest, AnIpCamerasScheduleNamesTheTemplateItsFourSegmentsBegin)
 {
-    CRecordScheduleStore store(m_context.Context());
-    m_ui.SetScheduleTemplates(&store);
-    struct Unset
-    {
-        CUiContext& ui;
-        ~Unset() { ui.SetScheduleTemplates(nullptr); }
-    } unset{m_ui};
+    VanticTest::CTemplatesInUse templates(m_ui, m_context.Context());
+    CRecordScheduleStore& store = templates.Store();
     // The record templates start at 0: the fourth is the one edited.
     ASSERT_TRUE(StoreLongMondayTemplate(store, 0 + 3, 1));
     ASSERT_GE(LoginNvr(), 0);
