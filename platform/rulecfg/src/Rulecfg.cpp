@@ -320,7 +320,8 @@ int RulecfgSetStreamSource(int)
         || !RulecfgRulesValid(rules))
         return RULECFG_ERR_RULES;
     rules.size = sizeof rules;
-    ShowOnEditor(pSession, [rules](rulecfg::CRuleEditor& editor) { editor.ShowSaved(rules, true); });
+    ShowOnEditor(pSession,
+                 [rules](rulecfg::CRuleEditor& editor) { editor.ShowSaved(rules, true); });
     DLK_PREVIEWINFO preview{};
     preview.channel = channel;
     const std::int32_t realHandle =
