@@ -101,6 +101,7 @@ void CAttachment::Start(std::int32_t handle)
         pthread_setname_np(pthread_self(), "dlk-attach");
         self->ReaderLoop();
     });
+    m_readerId = m_reader.get_id();
 }
 
 void CAttachment::SetDataCallback(DLK_RealDataCallback callback, void* user)
@@ -127,8 +128,15 @@ bool CAttachment::SendVoice(const std::uint8_t* data, std::size_t sizeBytes)
 
 void CAttachment::Stop()
 {
-    if (m_stopping.exchange(true))
+    if (m_stopping.exchange(true)) {
+        // Another stop came first: its end, with the reader's, is waited for, so that the
+        // caller never frees what a callback still reaches. The reader itself never waits
+        // for the stop that joins it.
+        std::unique_lock<std::mutex> lock(m_readerMutex);
+        if (std::this_thread::get_id() != m_readerId)
+            m_stopped.wait(lock, [this] { return m_bStopped; });
         return;
+    }
     if (m_fd >= 0)
         ::shutdown(m_fd, SHUT_RDWR);
     // Taken after the stop is marked: a start that comes later makes no reader.
@@ -143,9 +151,17 @@ void CAttachment::Stop()
         else
             reader.join();
     }
-    std::lock_guard<std::mutex> lock(m_sendMutex);
-    CloseSocket(m_fd);
-    m_fd = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        CloseSocket(m_fd);
+        m_fd = -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_readerMutex);
+        m_bStopped = true;
+        m_readerId = std::thread::id(); // a later thread may come with the same id
+    }
+    m_stopped.notify_all();
 }
 
 void CAttachment::ReaderLoop()

@@ -28,6 +28,9 @@ public:
     void SetDataCallback(DLK_RealDataCallback callback, void* user);
     void SetVoiceCallback(DLK_VoiceDataCallback callback, void* user);
     bool SendVoice(const std::uint8_t* data, std::size_t sizeBytes);
+    // Returns once the reader has ended, also when another thread's stop (a logout) came
+    // first, so the caller may free what the callback reaches; on the reader itself (a
+    // callback's stop, the last reference) at once.
     void Stop();
     // A played recording: whether every byte up to the device's end marker reached the data
     // callback, counting only a marker sent after the last position change. A change is
@@ -66,6 +69,9 @@ private:
     // before the reader is made.
     std::mutex m_readerMutex;
     std::thread m_reader;
+    std::thread::id m_readerId;        // guarded by m_readerMutex
+    std::condition_variable m_stopped; // with m_readerMutex: the first stop is over
+    bool m_bStopped = false;           // guarded by m_readerMutex
     std::atomic<bool> m_stopping{false};
     std::mutex m_endMutex;
     std::uint32_t m_seeks = 0;

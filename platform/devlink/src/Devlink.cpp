@@ -107,8 +107,9 @@ int StopAttachment(std::int32_t handle, AttachKind kind)
     std::shared_ptr<CAttachment> attachment = CLibrary::Instance().FindAttachment(handle);
     if (attachment == nullptr || attachment->Kind() != kind)
         return Fail(DLK_ERR_HANDLE);
-    CLibrary::Instance().TakeAttachment(handle);
+    // Listed until stopped: a stop that comes meanwhile (a logout) waits for the reader too.
     attachment->Stop();
+    CLibrary::Instance().TakeAttachment(handle);
     return Succeed();
 }
 
@@ -292,10 +293,13 @@ int DLK_Logout_V30(std::int32_t userId)
         return Fail(DLK_ERR_HANDLE);
     NoteRoundTrip("logout");
     // Streams and talks of the login end with it.
+    // Each stays listed until stopped, so that a stop of its own that comes meanwhile finds
+    // it and returns only once its reader has ended.
     for (std::int32_t handle : library.AttachmentsOf(userId)) {
-        std::shared_ptr<CAttachment> attachment = library.TakeAttachment(handle);
-        if (attachment != nullptr)
+        if (std::shared_ptr<CAttachment> attachment = library.FindAttachment(handle)) {
             attachment->Stop();
+            library.TakeAttachment(handle);
+        }
     }
     session->Close();
     library.Log(3, "logout of user %d", userId);

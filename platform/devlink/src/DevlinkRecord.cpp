@@ -536,8 +536,10 @@ int DLK_StopPlayBack(std::int32_t playHandle)
     std::shared_ptr<CAttachment> attachment = PlaybackOf(playHandle);
     if (attachment == nullptr)
         return 0;
-    CLibrary::Instance().TakeAttachment(playHandle);
+    // Listed until stopped, as a live stream is; the stop that takes it closes the play.
     attachment->Stop();
+    if (CLibrary::Instance().TakeAttachment(playHandle) == nullptr)
+        return Succeed();
     std::shared_ptr<CSession> session = CLibrary::Instance().FindSession(attachment->UserId());
     if (session != nullptr && session->IsAlive()) {
         std::vector<std::uint8_t> output;

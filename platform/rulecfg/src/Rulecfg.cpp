@@ -5,6 +5,7 @@
 #include "devlink/Devlink.h"
 #include "framedeck/Framedeck.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +21,57 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+namespace rulecfg::detail {
+
+// What a device call learnt for the editor, shown on the GUI thread in the order it came. It
+// waits in a list under a mutex; the call that wakes the GUI thread is asked by name, so its
+// event is made inside Qt and nothing built on the device call's thread is read there outside
+// that mutex. Only the GUI thread touches the editor, which a closed session deletes there.
+// Made by the first session, on the GUI thread, and never deleted.
+class CEditorQueue : public QObject
+{
+    Q_OBJECT
+public:
+    static CEditorQueue& Instance()
+    {
+        static CEditorQueue* s_pQueue = [] {
+            auto* pQueue = new CEditorQueue;
+            if (QCoreApplication* pApp = QCoreApplication::instance())
+                pQueue->moveToThread(pApp->thread());
+            return pQueue;
+        }();
+        return *s_pQueue;
+    }
+
+    void Post(std::function<void()> work)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_work.push_back(std::move(work));
+        }
+        QMetaObject::invokeMethod(this, "RunNext", Qt::QueuedConnection);
+    }
+
+    Q_INVOKABLE void RunNext()
+    {
+        std::function<void()> work;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_work.empty())
+                return;
+            work = std::move(m_work.front());
+            m_work.pop_front();
+        }
+        work();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_work;
+};
+
+} // namespace rulecfg::detail
 
 namespace {
 
@@ -38,7 +90,7 @@ std::string Bounded(const char* text, std::size_t width)
 
 struct tagSession
 {
-    QPointer<rulecfg::CRuleEditor> pEditor;
+    QPointer<rulecfg::CRuleEditor> pEditor; // read and deleted on the GUI thread only
     RULECFG_CHAN_PARAM channel{};
     bool hasChannel = false;
     std::int32_t userId = -1;
@@ -111,6 +163,18 @@ std::shared_ptr<tagSession> Current()
     return g_pSession;
 }
 
+// Shows on the session's editor, on the GUI thread, unless the session was closed meanwhile.
+void ShowOnEditor(const std::shared_ptr<tagSession>& pSession,
+                  std::function<void(rulecfg::CRuleEditor&)> show)
+{
+    std::weak_ptr<tagSession> weak = pSession;
+    rulecfg::detail::CEditorQueue::Instance().Post([weak, show = std::move(show)] {
+        const std::shared_ptr<tagSession> pOwner = weak.lock();
+        if (pOwner && pOwner->pEditor)
+            show(*pOwner->pEditor);
+    });
+}
+
 void DrawRules(int, RNDR_DC dc, void* user)
 {
     auto* pCanvas = static_cast<rulecfg::CRuleCanvas*>(user);
@@ -180,6 +244,7 @@ bool RulecfgInit(const RULECFG_INIT_PARAM* param)
     if (pHost == nullptr)
         return false;
     RulecfgDestroy();
+    rulecfg::detail::CEditorQueue::Instance();
     auto pSession = std::make_shared<tagSession>();
     auto* pEditor = new rulecfg::CRuleEditor(pHost);
     pEditor->setGeometry(param->x, param->y, param->width > 0 ? param->width : pHost->width(),
@@ -255,16 +320,8 @@ int RulecfgSetStreamSource(int)
         || !RulecfgRulesValid(rules))
         return RULECFG_ERR_RULES;
     rules.size = sizeof rules;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        if (pSession->pEditor) {
-            QPointer<rulecfg::CRuleEditor> pEditor = pSession->pEditor;
-            QMetaObject::invokeMethod(pEditor, [pEditor, rules] {
-                if (pEditor)
-                    pEditor->ShowSaved(rules, true);
-            }, Qt::QueuedConnection);
-        }
-    }
+    ShowOnEditor(pSession,
+                 [rules](rulecfg::CRuleEditor& editor) { editor.ShowSaved(rules, true); });
     DLK_PREVIEWINFO preview{};
     preview.channel = channel;
     const std::int32_t realHandle =
@@ -308,22 +365,13 @@ int RulecfgSaveRules(const RULECFG_RULES* rules)
     RULECFG_RULES record = *rules;
     record.size = sizeof record;
     if (!DLK_SetDVRConfig(userId, RULECFG_SET_RULES, channel, &record, sizeof record)) {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        QPointer<rulecfg::CRuleEditor> pEditor = pSession->pEditor;
-        QMetaObject::invokeMethod(pEditor, [pEditor] {
-            if (pEditor)
-                pEditor->ShowState(rulecfg::CRuleEditor::tr("Save failed"));
-        }, Qt::QueuedConnection);
+        ShowOnEditor(pSession, [](rulecfg::CRuleEditor& editor) {
+            editor.ShowState(rulecfg::CRuleEditor::tr("Save failed"));
+        });
         return RULECFG_ERR_WRITE;
     }
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (pSession->pEditor) {
-        QPointer<rulecfg::CRuleEditor> pEditor = pSession->pEditor;
-        QMetaObject::invokeMethod(pEditor, [pEditor, record] {
-            if (pEditor)
-                pEditor->ShowSaved(record, false);
-        }, Qt::QueuedConnection);
-    }
+    ShowOnEditor(pSession,
+                 [record](rulecfg::CRuleEditor& editor) { editor.ShowSaved(record, false); });
     return RULECFG_OK;
 }
 
@@ -364,3 +412,5 @@ void RulecfgDestroy()
             DLK_Logout_V30(userId);
     });
 }
+
+#include "Rulecfg.moc"

@@ -588,7 +588,22 @@ void CEventPlaybackPlayWnd::Update()
     QMutexLocker locker(&m_lock);
     if (m_pPlayer == nullptr)
         return;
-    QCoreApplication::postEvent(this, new qVantic::CStreamPlayerEvent(m_pPlayer, m_nStreamKey));
+    // The state waits in a list under the lock; the call that wakes the GUI thread is asked
+    // by name, so its event is made inside Qt and nothing built on the player's thread is
+    // read there outside the lock.
+    m_playerStates.push_back({m_pPlayer->GetState(), m_nStreamKey});
+    QMetaObject::invokeMethod(this, "TakePlayerStates", Qt::QueuedConnection);
+}
+
+void CEventPlaybackPlayWnd::TakePlayerStates()
+{
+    std::vector<tagPlayerState> states;
+    {
+        QMutexLocker locker(&m_lock);
+        states.swap(m_playerStates);
+    }
+    for (const tagPlayerState& state : states)
+        OnPlayerState(state.state, state.streamKey);
 }
 
 void CEventPlaybackPlayWnd::customEvent(QEvent* event)

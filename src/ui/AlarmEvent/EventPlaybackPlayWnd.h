@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class CPlayerControl;
 namespace Vantic {
@@ -96,6 +97,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct tagPlayerState
+    {
+        int state = 0;
+        int streamKey = -1;
+    };
+
+    // The states the player notified since the last call, on the GUI thread.
+    Q_INVOKABLE void TakePlayerStates();
     void OnPlayerState(int state, int streamKey);
     void OnStarted();
     void OnStopped(int streamKey);
@@ -149,5 +158,6 @@ private:
     int m_nStreamKey = -1;
     bool m_bUserPause = false;
     int m_nDisplayScale = 0;
+    std::vector<tagPlayerState> m_playerStates; // guarded by m_lock
     mutable QMutex m_lock;
 };
