@@ -21262,6 +21262,10 @@ stěna</translation>
         <source>Saved</source>
         <translation>Uloženo</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zařízení neodpovědělo. Změna se může ještě projevit.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

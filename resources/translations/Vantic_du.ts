@@ -21261,6 +21261,10 @@ wand</translation>
         <source>Saved</source>
         <translation>Opgeslagen</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Het apparaat heeft niet geantwoord. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

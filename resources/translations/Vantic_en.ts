@@ -21261,6 +21261,10 @@ Wall</translation>
         <source>Saved</source>
         <translation>Saved</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>The device did not answer. The change may still take effect.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21261,6 +21261,10 @@ TV</translation>
         <source>Saved</source>
         <translation>Sauvegardé</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La modification peut encore prendre effet.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21261,6 +21261,10 @@ Wall</source>
         <source>Saved</source>
         <translation>Αποθηκεύτηκε</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Η συσκευή δεν απάντησε. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21261,6 +21261,10 @@ wall</translation>
         <source>Saved</source>
         <translation>Salvato</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Il dispositivo non ha risposto. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21246,6 +21246,10 @@ Wall</source>
         <source>Saved</source>
         <translation>저장됨</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>장치가 응답하지 않았습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21262,6 +21262,10 @@ Wall</source>
         <source>Saved</source>
         <translation>Сохранено</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Устройство не ответило. Изменение ещё может вступить в силу.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

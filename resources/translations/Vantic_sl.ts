@@ -21262,6 +21262,10 @@ stena</translation>
         <source>Saved</source>
         <translation>Uložené</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zariadenie neodpovedalo. Zmena sa ešte môže prejaviť.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

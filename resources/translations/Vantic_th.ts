@@ -21246,6 +21246,10 @@ Wall</source>
         <source>Saved</source>
         <translation>บันทึกแล้ว</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>อุปกรณ์ไม่ตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21246,6 +21246,10 @@ Wall</source>
         <source>Saved</source>
         <translation>已保存</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>设备无应答。更改可能仍会生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -21246,6 +21246,10 @@ Wall</source>
         <source>Saved</source>
         <translation>已儲存</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>裝置無應答。變更可能仍會生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>

@@ -365,8 +365,13 @@ int RulecfgSaveRules(const RULECFG_RULES* rules)
     RULECFG_RULES record = *rules;
     record.size = sizeof record;
     if (!DLK_SetDVRConfig(userId, RULECFG_SET_RULES, channel, &record, sizeof record)) {
-        ShowOnEditor(pSession, [](rulecfg::CRuleEditor& editor) {
-            editor.ShowState(rulecfg::CRuleEditor::tr("Save failed"));
+        // Rules the device never answered may still have been taken: no failure for them.
+        const bool unanswered = DLK_GetLastRequestState() == DLK_REQUEST_UNANSWERED;
+        ShowOnEditor(pSession, [unanswered](rulecfg::CRuleEditor& editor) {
+            editor.ShowState(unanswered ? rulecfg::CRuleEditor::tr(
+                                              "The device did not answer. The change may "
+                                              "still take effect.")
+                                        : rulecfg::CRuleEditor::tr("Save failed"));
         });
         return RULECFG_ERR_WRITE;
     }

@@ -144,7 +144,10 @@ TEST_F(RulecfgTest, TheEditorShowsOnlyCataloguedTexts)
     ASSERT_NE(Start(), nullptr);
     const QStringList contexts{"rulecfg::CRuleEditor"};
     EXPECT_EQ(VanticTest::UncataloguedTexts(&m_host, contexts).join("; ").toStdString(), "");
-    EXPECT_EQ(VanticTest::UncataloguedStrings({"Saved", "Not saved", "Save failed"}, contexts)
+    EXPECT_EQ(VanticTest::UncataloguedStrings({"Saved", "Not saved", "Save failed",
+                                                "The device did not answer. The change may "
+                                                "still take effect."},
+                                               contexts)
                   .join("; ")
                   .toStdString(),
               "");
@@ -184,6 +187,28 @@ TEST_F(RulecfgTest, FailedStartsReportTheirReasonAndDestroyEndsTheSession)
     EXPECT_FALSE(RulecfgHasSession());
     EXPECT_EQ(m_host.findChild<QWidget*>("RuleCanvas"), nullptr);
     RulecfgDestroy(); // harmless twice
+}
+
+// Rules the device holds past the library's reply time-out are no failure: the editor says
+// they may still take effect, and the device then takes them.
+TEST_F(RulecfgTest, RulesTheDeviceHoldsPastTheLibrarysWaitMayStillTakeEffect)
+{
+    ASSERT_NE(Start(), nullptr);
+    RULECFG_RULES rules{};
+    rules.count = 1;
+    rules.rules[0] = {RULECFG_RULE_LINE, 1, 2, 0, {{10, 10}, {500, 500}}, {}};
+    ASSERT_TRUE(m_pSite->Simulator().SetCommandStalled("DVR-1", "set:6151", true));
+    DLK_SetRecvTimeOut(1000);
+    EXPECT_EQ(RulecfgSaveRules(&rules), RULECFG_ERR_WRITE);
+    DLK_SetRecvTimeOut(0);
+    QLabel* pState = m_host.findChild<QLabel*>("RuleState");
+    ASSERT_NE(pState, nullptr);
+    const QString words = "The device did not answer. The change may still take effect.";
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return pState->text() == words; }, 10000))
+        << pState->text().toStdString();
+    ASSERT_TRUE(m_pSite->Simulator().SetCommandStalled("DVR-1", "set:6151", false));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return DeviceRecord().count == 1u; }, 20000))
+        << "the device takes the rules it held";
 }
 
 TEST_F(RulecfgTest, ARefusedWriteAndRecordsThatDoNotHoldTogetherAreReported)
